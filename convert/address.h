@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "convert/text.h"
+
+// Converting a download address between its plain form and the link forms of Thunder
+// ("thunder://"), FlashGet ("Flashget://") and QQ Whirlwind ("qqdl://"). Every function here is
+// a pure function of its arguments.
+namespace korimbo {
+
+// The four forms, numbered as callers pass them to ConvertAddress.
+enum OutputKind : std::int32_t {
+    RealAddress = 0,
+    ThunderLink = 1,
+    FlashGetLink = 2,
+    WhirlwindLink = 3,
+};
+
+// What every failed conversion returns: "转换失败" in GBK.
+inline const AnsiText ConversionFailedText{"\xD7\xAA\xBB\xBB\xCA\xA7\xB0\xDC"};
+
+// The form an input was recognised as.
+enum class InputForm { Empty, Plain, Http, Thunder, FlashGet, Whirlwind, Unrecognised };
+
+// Empty; Plain when none of "http://", "thunder://", "Flashget://", "qqdl://" occurs anywhere;
+// otherwise the first of them that begins the input, in that order; Unrecognised when one occurs
+// but none begins it. Case-sensitive.
+InputForm ClassifyInput(const AnsiText &input);
+
+// All four forms of one input at once.
+struct AddressForms
+{
+    // False exactly when the input was empty or unrecognised; every form is then
+    // ConversionFailedText.
+    bool recognised = false;
+    // Indexed by OutputKind. The form the input was given in holds the input unchanged.
+    std::array<AnsiText, 4> forms;
+};
+
+// Classifies the input once and builds its four forms.
+AddressForms ConvertAllForms(const AnsiText &input);
+
+// The input in the form `kind`; ConversionFailedText for an empty or unrecognised input and for a
+// kind outside 0 to 3.
+AnsiText ConvertAddress(const AnsiText &input, std::int32_t kind);
+
+// "thunder://" + Base64 of "AA" + address + "ZZ".
+AnsiText EncodeThunder(const AnsiText &address);
+// "Flashget://" + Base64 of "[FLASHGET]" + address + "[FLASHGET]" + "&1926".
+AnsiText EncodeFlashGet(const AnsiText &address);
+// "qqdl://" + Base64 of the address.
+AnsiText EncodeWhirlwind(const AnsiText &address);
+
+// The decoders cut their prefix off by length without looking at it, decode the rest, end the
+// text at its first zero byte and strip the wrapping markers by length without checking them.
+// A link too short for its markers gives the empty text.
+AnsiText DecodeThunder(const AnsiText &link);
+// The Base64 text ends before the first "&" after the prefix; the rest ("&1926") is ignored.
+AnsiText DecodeFlashGet(const AnsiText &link);
+AnsiText DecodeWhirlwind(const AnsiText &link);
+
+} // namespace korimbo
