@@ -1,10 +1,11 @@
 #include "ui/open/open_target.h"
 
-#include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <windows.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 #include "ui/open/browser_command.h"
@@ -12,48 +13,83 @@
 namespace korimbo {
 namespace {
 
-// Registry values are read into buffers of this many bytes.
-constexpr LONG kValueCapacity = 260;
+constexpr UINT kGbk = 936;
 
-// The default value of HKEY_CLASSES_ROOT\<subKey>, or nothing when it cannot be read.
-std::optional<std::string> ReadClassesRootValue(HKEY key, const std::string &subKey)
+// Registry values are read into buffers of this many UTF-16 units.
+constexpr DWORD kValueCapacity = 260;
+
+// The GBK bytes as UTF-16, whatever the system's ANSI code page; nothing when they are not GBK.
+std::optional<std::wstring> WideFromGbk(std::string_view gbk)
 {
-    char value[kValueCapacity + 1] = {};
-    LONG size = kValueCapacity;
-    if (RegQueryValueA(key, subKey.empty() ? nullptr : subKey.c_str(), value, &size) != ERROR_SUCCESS)
+    const int size = static_cast<int>(gbk.size());
+    const int length = MultiByteToWideChar(kGbk, MB_ERR_INVALID_CHARS, gbk.data(), size, nullptr, 0);
+    if (length <= 0)
         return std::nullopt;
-    // The stored value need not end in a zero byte; the extra byte above always does.
-    return std::string(value, strnlen(value, kValueCapacity));
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(kGbk, MB_ERR_INVALID_CHARS, gbk.data(), size, wide.data(), length);
+    return wide;
+}
+
+// The default value of `subKey` under `key`, or nothing when it cannot be read.
+std::optional<std::wstring> ReadDefaultValue(HKEY key, const std::wstring &subKey)
+{
+    wchar_t value[kValueCapacity + 1] = {};
+    LONG size = kValueCapacity * sizeof(wchar_t);
+    if (RegQueryValueW(key, subKey.empty() ? nullptr : subKey.c_str(), value, &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    // The stored value need not end in a zero; the extra unit above always does.
+    return std::wstring(value, wcsnlen(value, kValueCapacity));
 }
 
 // The web browser's registered command line (the ".htm" class's shell\open\command).
-std::optional<std::string> BrowserCommand()
+std::optional<std::wstring> BrowserCommand()
 {
     HKEY htm = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, ".htm", 0, KEY_QUERY_VALUE, &htm) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, L".htm", 0, KEY_QUERY_VALUE, &htm) != ERROR_SUCCESS)
         return std::nullopt;
-    const std::optional<std::string> htmClass = ReadClassesRootValue(htm, "");
+    const std::optional<std::wstring> htmClass = ReadDefaultValue(htm, L"");
     RegCloseKey(htm);
     if (!htmClass)
         return std::nullopt;
-    return ReadClassesRootValue(HKEY_CLASSES_ROOT, *htmClass + "\\shell\\open\\command");
+    return ReadDefaultValue(HKEY_CLASSES_ROOT, *htmClass + L"\\shell\\open\\command");
+}
+
+void RunCommandLine(const std::wstring &commandLine)
+{
+    std::vector<wchar_t> line(commandLine.begin(), commandLine.end()); // CreateProcessW may write to it
+    line.push_back(L'\0');
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOW;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
 }
 
 } // namespace
 
 void OpenWithDesktop(std::string_view targetGbk)
 {
-    const std::string target(targetGbk); // the ANSI API takes the GBK bytes as they are
-    const HINSTANCE shell = ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW);
+    const std::optional<std::wstring> target = WideFromGbk(targetGbk);
+    if (!target)
+        return;
+    // The shell may hand the target to COM-based handlers: it asks for COM on the calling thread,
+    // set up once, for the program's life.
+    static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    (void)com;
+    const HINSTANCE shell = ShellExecuteW(nullptr, L"open", target->c_str(), nullptr, nullptr, SW_SHOW);
     if (reinterpret_cast<INT_PTR>(shell) > 32)
         return;
-    const std::optional<std::string> browser = BrowserCommand();
+    const std::optional<std::wstring> browser = BrowserCommand();
     if (!browser)
         return;
     // A target that cannot be quoted, or a line too long for the fallback's buffer, is not run.
-    const std::optional<std::string> commandLine = BrowserCommandLine(*browser, target);
+    const std::optional<std::wstring> commandLine = BrowserCommandLine(*browser, *target);
     if (commandLine)
-        WinExec(commandLine->c_str(), SW_SHOW);
+        RunCommandLine(*commandLine);
 }
 
 } // namespace korimbo
