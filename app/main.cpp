@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "app/convert_at_start.h"
 #include "app/window_command_line.h"
+#include "ui/qt/main_window.h"
 #include "ui/qt/window_program.h"
 
 namespace {
@@ -44,6 +44,6 @@ int main(int argc, char **argv)
         return korimbo::RunWindowProgram(argc, argv);
     // The desktop hands the link over as UTF-8; it becomes GBK when the Convert command reads it.
     const QString address = QString::fromUtf8(args[*command.address]);
-    return korimbo::RunWindowProgram(
-        argc, argv, [&address](korimbo::MainWindow &window) { korimbo::ConvertAtStart(window, address); });
+    return korimbo::RunWindowProgram(argc, argv,
+                                     [&address](korimbo::MainWindow &window) { window.ConvertAtStart(address); });
 }

@@ -20,24 +20,19 @@ const std::array<const char *, 4> kFormNames = {"plain", "thunder", "flashget", 
 
 AnsiText InputInForm(std::int64_t form)
 {
-    switch (form) {
-    case 1:
-        return EncodeThunder(kAddress);
-    case 2:
-        return EncodeFlashGet(kAddress);
-    case 3:
-        return EncodeWhirlwind(kAddress);
-    default:
+    if (form == 0)
         return kAddress;
-    }
+    std::string link;
+    BuildLink(static_cast<OutputKind>(form), kAddress.bytes(), link);
+    return AnsiText(link);
 }
 
 void BM_ConvertAddress(benchmark::State &state)
 {
     const AnsiText input = InputInForm(state.range(0));
-    const auto kind = static_cast<std::int32_t>(state.range(1));
+    const auto kind = static_cast<OutputKind>(state.range(1));
     const PendingEventsHook previous = SetPendingEventsHook(&bench::NoOpEventsHook);
-    if (TextLength(kAddress) != 60 || ConvertAddress(input, RealAddress) != kAddress)
+    if (kAddress.bytes().size() != 60 || ConvertAddress(input, OutputKind::RealAddress) != kAddress)
         state.SkipWithError("the input does not convert back to the address");
     for (auto _ : state) {
         AnsiText output = ConvertAddress(input, kind);
@@ -45,7 +40,7 @@ void BM_ConvertAddress(benchmark::State &state)
     }
     SetPendingEventsHook(previous);
     state.SetLabel(std::string(kFormNames[static_cast<std::size_t>(state.range(0))]) + " -> kind " +
-                   std::to_string(kind));
+                   std::to_string(state.range(1)));
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 

@@ -1,9 +1,9 @@
 // Throughput of the Base64 codec, at 64 B, 64 KiB, 16 MiB and 64 MiB of data:
-// - Base64EncodeInto/PATH/N and Base64DecodeInto/PATH/N: each path the processor has, into a
-//   buffer kept from call to call, as a program converting many inputs uses the codec;
+// - Base64Encode/PATH/N and Base64Decode/PATH/N: each path the processor has, into a buffer kept
+//   from call to call, as a program converting many inputs uses the codec;
 // - Memcpy/N: copying the same bytes into a kept buffer, the floor for the large sizes;
-// - Base64Encode/N, Base64Decode/N and Base64Decode/spaces+crlf/N: the functions that return a new
-//   value, on the path chosen at start.
+// - Base64Decode/spaces+crlf/N: text in lines of 76 characters with a space inside and CR LF, which
+//   goes through the cleaning, on the path chosen at start.
 // Every benchmark counts the bytes it reads (raw bytes for the encoder, Base64 text for the
 // decoder) as bytes processed, and the bytes it writes as the "output" rate. The decoders run with
 // a no-op events hook installed, as a program with a window has one.
@@ -76,37 +76,49 @@ class Setting
     CodecPath previousPath_;
 };
 
-void EncodeInto(benchmark::State &state, CodecPath path)
+void EncodeOnPath(benchmark::State &state, CodecPath path)
 {
     const Setting setting(path);
     const std::string data = RandomBytes(static_cast<std::size_t>(state.range(0)));
     std::string text;
-    Base64EncodeInto(data, text); // the buffer's memory is had before timing
+    Base64Encode(data, text); // the buffer's memory is had before timing
     for (auto _ : state) {
-        Base64EncodeInto(data, text);
+        Base64Encode(data, text);
         benchmark::DoNotOptimize(text.data());
         benchmark::ClobberMemory();
     }
     SetRates(state, data.size(), text.size());
 }
 
-void DecodeInto(benchmark::State &state, CodecPath path)
+// Decodes `text`, which holds `data`, into a kept buffer.
+void DecodeText(benchmark::State &state, const std::string &text, const std::string &data)
 {
-    const Setting setting(path);
-    const std::string data = RandomBytes(static_cast<std::size_t>(state.range(0)));
-    const std::string text(Base64Encode(ByteSet(data)).bytes());
     std::string bytes;
-    Base64DecodeInto(text, bytes);
+    Base64Decode(text, bytes);
     if (bytes != data) {
         state.SkipWithError("the decoder does not give the data back");
         return;
     }
     for (auto _ : state) {
-        Base64DecodeInto(text, bytes);
+        Base64Decode(text, bytes);
         benchmark::DoNotOptimize(bytes.data());
         benchmark::ClobberMemory();
     }
     SetRates(state, text.size(), data.size());
+}
+
+std::string Encoded(const std::string &data)
+{
+    std::string text;
+    Base64Encode(data, text);
+    return text;
+}
+
+void DecodeOnPath(benchmark::State &state, CodecPath path)
+{
+    const Setting setting(path);
+    const std::string data = RandomBytes(static_cast<std::size_t>(state.range(0)));
+    DecodeText(state, Encoded(data), data);
 }
 
 void BM_Memcpy(benchmark::State &state)
@@ -121,42 +133,11 @@ void BM_Memcpy(benchmark::State &state)
     SetRates(state, data.size(), data.size());
 }
 
-void BM_Base64Encode(benchmark::State &state)
-{
-    const ByteSet data(RandomBytes(static_cast<std::size_t>(state.range(0))));
-    std::size_t outSize = 0;
-    for (auto _ : state) {
-        AnsiText text = Base64Encode(data);
-        outSize = text.bytes().size();
-        benchmark::DoNotOptimize(text);
-    }
-    SetRates(state, data.bytes().size(), outSize);
-}
-
-void Decode(benchmark::State &state, const AnsiText &text, const ByteSet &expected)
-{
-    const Setting setting(ActiveCodecPath());
-    if (Base64Decode(text) != expected) {
-        state.SkipWithError("the decoder does not give the data back");
-        return;
-    }
-    for (auto _ : state) {
-        ByteSet data = Base64Decode(text);
-        benchmark::DoNotOptimize(data);
-    }
-    SetRates(state, text.bytes().size(), expected.bytes().size());
-}
-
-void BM_Base64Decode(benchmark::State &state)
-{
-    const ByteSet data(RandomBytes(static_cast<std::size_t>(state.range(0))));
-    Decode(state, Base64Encode(data), data);
-}
-
 void BM_Base64DecodeSpacesAndLineBreaks(benchmark::State &state)
 {
-    const ByteSet data(RandomBytes(static_cast<std::size_t>(state.range(0))));
-    Decode(state, AnsiText(WithSpacesAndLineBreaks(Base64Encode(data).bytes())), data);
+    const Setting setting(ActiveCodecPath());
+    const std::string data = RandomBytes(static_cast<std::size_t>(state.range(0)));
+    DecodeText(state, WithSpacesAndLineBreaks(Encoded(data)), data);
 }
 
 void CodecSizes(benchmark::internal::Benchmark *benchmark)
@@ -171,12 +152,10 @@ void RegisterCodecBenchmarks()
 {
     for (const CodecPath path : AvailableCodecPaths()) {
         const std::string name(CodecPathName(path));
-        benchmark::RegisterBenchmark(("Base64EncodeInto/" + name).c_str(), EncodeInto, path)->Apply(CodecSizes);
-        benchmark::RegisterBenchmark(("Base64DecodeInto/" + name).c_str(), DecodeInto, path)->Apply(CodecSizes);
+        benchmark::RegisterBenchmark(("Base64Encode/" + name).c_str(), EncodeOnPath, path)->Apply(CodecSizes);
+        benchmark::RegisterBenchmark(("Base64Decode/" + name).c_str(), DecodeOnPath, path)->Apply(CodecSizes);
     }
     benchmark::RegisterBenchmark("Memcpy", BM_Memcpy)->Apply(CodecSizes);
-    benchmark::RegisterBenchmark("Base64Encode", BM_Base64Encode)->Apply(CodecSizes);
-    benchmark::RegisterBenchmark("Base64Decode", BM_Base64Decode)->Apply(CodecSizes);
     benchmark::RegisterBenchmark("Base64Decode/spaces+crlf", BM_Base64DecodeSpacesAndLineBreaks)->Apply(CodecSizes);
 }
 

@@ -61,7 +61,7 @@ bool Encode(Files &files)
         if (got < 0)
             return false;
         const std::string_view data(piece.data(), static_cast<std::size_t>(got));
-        korimbo::Base64EncodeInto(data, text);
+        korimbo::Base64Encode(data, text);
         if (!Write(files, text))
             return false;
         if (data.size() < kPiece)
@@ -110,7 +110,7 @@ bool DecodeWhole(Files &files, std::string text)
             return false;
         if (static_cast<std::size_t>(got) < kPiece) {
             std::string bytes;
-            korimbo::Base64DecodeInto(text, bytes);
+            korimbo::Base64Decode(text, bytes);
             return Write(files, bytes);
         }
     }
@@ -130,13 +130,13 @@ bool Decode(Files &files)
         if (HasZeroByte(files, piece.substr(kept)))
             return false;
         if (static_cast<std::size_t>(got) < kPiece) {
-            korimbo::Base64DecodeInto(piece, bytes);
+            korimbo::Base64Decode(piece, bytes);
             return Write(files, bytes);
         }
         const std::size_t cut = (piece.size() - 4) / 4 * 4;
         if (!AllAlphabet(piece.substr(0, cut + 4)))
             return DecodeWhole(files, std::string(piece));
-        korimbo::Base64DecodeInto(piece.substr(0, cut), bytes);
+        korimbo::Base64Decode(piece.substr(0, cut), bytes);
         if (!Write(files, bytes))
             return false;
         kept = piece.size() - cut;

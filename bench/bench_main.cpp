@@ -60,7 +60,7 @@ void PrintRatios(const KeepingReporter &reporter)
     std::printf("\nRatios (medians of the runs above)\n");
     for (const CodecPath path : AvailableCodecPaths()) {
         const std::string pathName(CodecPathName(path));
-        for (const char *operation : {"Base64EncodeInto", "Base64DecodeInto"}) {
+        for (const char *operation : {"Base64Encode", "Base64Decode"}) {
             const std::string family = std::string(operation) + "/" + pathName;
             for (const std::int64_t size : bench::kCodecSizes) {
                 if (path != CodecPath::Scalar) {
@@ -76,7 +76,7 @@ void PrintRatios(const KeepingReporter &reporter)
                        reporter.Median(name(family, medium)));
         }
     }
-    for (const char *family : {"Memcpy", "Base64Encode", "Base64Decode", "Base64Decode/spaces+crlf"}) {
+    for (const char *family : {"Memcpy", "Base64Decode/spaces+crlf"}) {
         PrintRatio((std::string(family) + ": time at 64 MiB / time at 16 MiB").c_str(),
                    reporter.Median(name(family, bench::kCodecSizes[3])),
                    reporter.Median(name(family, bench::kCodecSizes[2])));

@@ -64,8 +64,7 @@ class TimingReport : public QObject
 
 void InstallTimingReport(MainWindow &window)
 {
-    if (auto *button = window.findChild<QPushButton *>(QStringLiteral("按钮1")))
-        new TimingReport(window, *button);
+    new TimingReport(window, *window.ConvertButton());
 }
 
 } // namespace korimbo

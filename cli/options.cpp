@@ -1,6 +1,5 @@
 #include "cli/options.h"
 
-#include <array>
 #include <utility>
 
 #ifndef KORIMBO_VERSION
@@ -76,20 +75,6 @@ Exit status:
   2  usage error: unknown option, missing or bad value, unusable charset
 )";
 
-struct FormName
-{
-    std::string_view name;
-    std::optional<OutputKind> kind;
-};
-
-constexpr std::array<FormName, 5> kForms{{
-    {"real", RealAddress},
-    {"thunder", ThunderLink},
-    {"flashget", FlashGetLink},
-    {"qqdl", WhirlwindLink},
-    {"all", std::nullopt},
-}};
-
 ParsedCommand UsageError(std::string message)
 {
     ParsedCommand command;
@@ -102,13 +87,20 @@ ParsedCommand UsageError(std::string message)
 std::string ApplyValue(ConvertOptions &options, std::string_view name, const std::string &value)
 {
     if (name == "--to") {
-        for (const FormName &form : kForms) {
-            if (form.name == value) {
-                options.only = form.kind;
+        std::string names;
+        for (const OutputKind kind : kAllKinds) {
+            if (Traits(kind).name == value) {
+                options.only = kind;
                 return {};
             }
+            names.append(Traits(kind).name).append(", ");
         }
-        return "invalid value '" + value + "' for --to (use real, thunder, flashget, qqdl or all)";
+        if (value == "all") {
+            options.only = std::nullopt;
+            return {};
+        }
+        names.resize(names.size() - 2);
+        return "invalid value '" + value + "' for --to (use " + names + " or all)";
     }
     if (name == "--format") {
         if (value == "text" || value == "json") {

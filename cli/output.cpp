@@ -71,19 +71,6 @@ std::size_t NextEscape(std::string_view text, std::size_t from)
 
 } // namespace
 
-std::string_view FormName(OutputKind kind)
-{
-    static constexpr std::array<std::string_view, 4> kNames{"real", "thunder", "flashget", "qqdl"};
-    return kNames[static_cast<std::size_t>(kind)];
-}
-
-std::string_view FormDescription(OutputKind kind)
-{
-    static constexpr std::array<std::string_view, 4> kDescriptions{"real address", "Thunder link", "FlashGet link",
-                                                                   "Whirlwind (qqdl) link"};
-    return kDescriptions[static_cast<std::size_t>(kind)];
-}
-
 bool HoldsLineBreak(std::string_view text)
 {
     const char *end = text.data() + text.size();

@@ -3,21 +3,13 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
-#include "convert/address.h"
-
-// What korimbo-convert writes for each input: its output buffer, JSON strings, and the names of
-// the forms. All texts are already in the locale's encoding.
+// What korimbo-convert writes for each input: its output buffer and JSON strings. All texts are
+// already in the locale's encoding.
 namespace korimbo {
-
-// The form's name on the command line, as a text label and as a JSON key: "real", "thunder",
-// "flashget" or "qqdl".
-std::string_view FormName(OutputKind kind);
-
-// The form as messages call it: "real address", "Thunder link", ...
-std::string_view FormDescription(OutputKind kind);
 
 // Whether the text holds a LF or a CR.
 bool HoldsLineBreak(std::string_view text);
@@ -29,13 +21,21 @@ struct Piece
     std::size_t size;
 };
 
-constexpr Piece MakePiece(std::string_view text)
+// The parts joined, cut at 16 bytes.
+constexpr Piece MakePiece(std::initializer_list<std::string_view> parts)
 {
     Piece piece{};
-    for (std::size_t i = 0; i < text.size() && i < 16; ++i)
-        piece.bytes[i] = text[i];
-    piece.size = text.size() < 16 ? text.size() : 16;
+    piece.size = 0;
+    for (const std::string_view part : parts) {
+        for (std::size_t i = 0; i < part.size() && piece.size < 16; ++i)
+            piece.bytes[piece.size++] = part[i];
+    }
     return piece;
+}
+
+constexpr Piece MakePiece(std::string_view text)
+{
+    return MakePiece({text});
 }
 
 // Standard output, written through a buffer of its own in large blocks; a text larger than the
@@ -74,17 +74,9 @@ class OutputWriter
         buffer_[used_++] = byte;
     }
 
-    // The text as a JSON string: quoted, with '"', '\' and the control characters below 0x20
-    // escaped, every other byte as it is. Returns true when nothing needed an escape.
-    bool PutJsonString(std::string_view text)
-    {
-        Put('"');
-        const bool plain = PutJsonBody(text);
-        Put('"');
-        return plain;
-    }
-
-    // PutJsonString without the quotes.
+    // The text as the body of a JSON string, without its quotes: '"', '\' and the control
+    // characters below 0x20 escaped, every other byte as it is. Returns true when nothing needed
+    // an escape.
     bool PutJsonBody(std::string_view text);
 
     // Writes out what the buffer holds and flushes the file; false once a write has failed.

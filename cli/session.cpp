@@ -13,7 +13,14 @@ namespace {
 // Buffers from this size on are worth backing with large pages.
 constexpr std::size_t kLargeBuffer = 8 << 20;
 
-constexpr OutputKind kAllKinds[] = {RealAddress, ThunderLink, FlashGetLink, WhirlwindLink};
+// Each form's name between `around.first` and `around.second`: the JSON keys and the text labels.
+constexpr std::array<Piece, 4> PiecesOfNames(std::pair<std::string_view, std::string_view> around)
+{
+    std::array<Piece, 4> pieces{};
+    for (const OutputKind kind : kAllKinds)
+        pieces[IndexOf(kind)] = MakePiece({around.first, Traits(kind).name, around.second});
+    return pieces;
+}
 
 std::string Hex(unsigned char byte)
 {
@@ -135,20 +142,20 @@ bool ConvertSession::Prepare(std::string_view input, InputName where)
     inputBreak_ = Unknown;
 
     const bool onlyOne = options_.format == OutputFormat::Text && options_.only;
-    source_ = ReadAddress(linkText, decoded_, onlyOne ? *options_.only : -1);
+    source_ = ReadAddress(linkText, decoded_, onlyOne ? options_.only : std::nullopt);
     if (source_.input.size() != linkText.size()) {
         Report(where, kZeroByte);
         return false;
     }
     std::size_t laterLink = 0;
     for (const OutputKind kind : kAllKinds) {
-        builtLater_[kind] = false;
+        builtLater_[IndexOf(kind)] = false;
         if (!Printed(kind))
             continue;
         // A built link is ASCII from the Base64 alphabet and the markers: it needs no conversion
         // and cannot fail, so it is built only while printing, into the one buffer.
         if (charsets_.linksShowAsIs && BuildsLink(source_, kind)) {
-            builtLater_[kind] = true;
+            builtLater_[IndexOf(kind)] = true;
             laterLink = std::max(laterLink, LinkLength(kind, source_.real.size()));
             continue;
         }
@@ -171,17 +178,17 @@ bool ConvertSession::Show(OutputKind kind, InputName where)
             Report(where, "the failure text cannot be shown in " + charsets_.localeName);
             return false;
         }
-        shown_[kind] = *charsets_.failureText;
+        shown_[IndexOf(kind)] = *charsets_.failureText;
         return true;
     }
-    const std::string_view form = FormOf(source_, kind, held_[kind]);
+    const std::string_view form = FormOf(source_, kind, held_[IndexOf(kind)]);
     // The input's own form and a plain address are the input itself.
     const bool isInput = inputAsIs_ && form.data() == source_.input.data() && form.size() == source_.input.size();
     if (isInput) {
-        shown_[kind] = form;
+        shown_[IndexOf(kind)] = form;
     } else if (const std::optional<CharsetFault> fault =
-                   charsets_.fromLink.Convert(form, shownRoom_[kind], shown_[kind])) {
-        std::string problem(FormDescription(kind));
+                   charsets_.fromLink.Convert(form, shownRoom_[IndexOf(kind)], shown_[IndexOf(kind)])) {
+        std::string problem(Traits(kind).description);
         if (fault->invalid)
             problem += " cannot be shown: " + ByteAt(*fault) + " is not valid " + charsets_.linkName;
         else
@@ -192,8 +199,8 @@ bool ConvertSession::Show(OutputKind kind, InputName where)
     if (options_.format == OutputFormat::Text) {
         if (isInput && inputBreak_ == Unknown)
             inputBreak_ = HoldsLineBreak(form) ? Yes : No;
-        if (isInput ? inputBreak_ == Yes : HoldsLineBreak(shown_[kind])) {
-            Report(where, std::string(FormDescription(kind)) +
+        if (isInput ? inputBreak_ == Yes : HoldsLineBreak(shown_[IndexOf(kind)])) {
+            Report(where, std::string(Traits(kind).description) +
                               " holds a line break, which text output cannot show (use --format json)");
             return false;
         }
@@ -204,25 +211,25 @@ bool ConvertSession::Show(OutputKind kind, InputName where)
 void ConvertSession::Print(std::string_view input)
 {
     const auto form = [this](OutputKind kind) {
-        return builtLater_[kind] ? FormOf(source_, kind, link_) : shown_[kind];
+        return builtLater_[IndexOf(kind)] ? FormOf(source_, kind, link_) : shown_[IndexOf(kind)];
     };
     if (options_.format == OutputFormat::Json) {
         static constexpr Piece kOpen = MakePiece("{\"input\": \""), kTrue = MakePiece("\", \"ok\": true"),
                                kFalse = MakePiece("\", \"ok\": false"), kClose = MakePiece("\"}\n");
-        static constexpr Piece kKeys[] = {MakePiece(", \"real\": \""), MakePiece(", \"thunder\": \""),
-                                          MakePiece(", \"flashget\": \""), MakePiece(", \"qqdl\": \"")};
+        static constexpr auto kKeys = PiecesOfNames({", \"", "\": \""});
         out_.Put(kOpen);
         const bool inputPlain = out_.PutJsonBody(input);
         out_.Put(Recognised(source_.form) ? kTrue : kFalse);
         for (const OutputKind kind : kAllKinds) {
-            out_.Put(kKeys[kind]);
+            out_.Put(kKeys[IndexOf(kind)]);
             const std::string_view text = form(kind);
             // Nothing in a built link needs an escape, nor in a view of an input that needed none.
-            if (builtLater_[kind] || (inputPlain && text.data() == input.data() && text.size() == input.size()))
+            if (builtLater_[IndexOf(kind)] ||
+                (inputPlain && text.data() == input.data() && text.size() == input.size()))
                 out_.Put(text);
             else
                 out_.PutJsonBody(text);
-            out_.Put(kind == WhirlwindLink ? kClose : MakePiece("\""));
+            out_.Put(kind == OutputKind::WhirlwindLink ? kClose : MakePiece("\""));
         }
         return;
     }
@@ -234,10 +241,9 @@ void ConvertSession::Print(std::string_view input)
     if (!firstBlock_)
         out_.Put('\n');
     firstBlock_ = false;
-    static constexpr Piece kLabels[] = {MakePiece("real: "), MakePiece("thunder: "), MakePiece("flashget: "),
-                                        MakePiece("qqdl: ")};
+    static constexpr auto kLabels = PiecesOfNames({"", ": "});
     for (const OutputKind kind : kAllKinds) {
-        out_.Put(kLabels[kind]);
+        out_.Put(kLabels[IndexOf(kind)]);
         out_.Put(form(kind));
         out_.Put('\n');
     }

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "convert/address_links.h"
 #include "convert/base64.h"
 #include "convert/buffer.h"
 #include "convert/runtime.h"
@@ -10,32 +9,31 @@
 namespace korimbo {
 namespace {
 
-// The markers of the forms that begin an input, in the order they are tested.
+// The prefixes that may begin an input, in the order they are tested, and the forms they give.
 struct Marker
 {
     std::string_view prefix;
     InputForm form;
 };
-constexpr Marker kMarkers[] = {{detail::kHttpPrefix, InputForm::Http},
-                               {detail::kThunderPrefix, InputForm::Thunder},
-                               {detail::kFlashGetPrefix, InputForm::FlashGet},
-                               {detail::kWhirlwindPrefix, InputForm::Whirlwind}};
+constexpr Marker kMarkers[] = {{kHttpPrefix, InputForm::Http},
+                               {Traits(OutputKind::ThunderLink).prefix, InputForm::Thunder},
+                               {Traits(OutputKind::FlashGetLink).prefix, InputForm::FlashGet},
+                               {Traits(OutputKind::WhirlwindLink).prefix, InputForm::Whirlwind}};
 
 bool IsLeadByte(char byte)
 {
     return static_cast<unsigned char>(byte) >= 0x80;
 }
 
-// Whether one of the four markers occurs anywhere, starting on a character boundary, as FindText
-// finds it. Every marker ends in "://", so only the text before each "://" needs a look; the
-// markers' letters hold no ':' or '/', so the places tried only ever move forward.
+// Whether one of the four markers occurs anywhere, starting on a character boundary. Every marker
+// ends in "://", so only the text before each "://" needs a look; the markers' letters hold no ':'
+// or '/', so the places tried only ever move forward.
 bool HoldsMarker(std::string_view text)
 {
-    // The markers by where they start before the "://": longest scheme first.
-    static constexpr std::string_view kSchemes[] = {"Flashget", "thunder", "http", "qqdl"};
     std::size_t boundary = 0; // the character walk, never past the place tried
     for (std::size_t colon = text.find("://"); colon != std::string_view::npos; colon = text.find("://", colon + 1)) {
-        for (const std::string_view scheme : kSchemes) {
+        for (const Marker &marker : kMarkers) {
+            const std::string_view scheme = marker.prefix.substr(0, marker.prefix.size() - 3);
             if (colon < scheme.size() || text.compare(colon - scheme.size(), scheme.size(), scheme) != 0)
                 continue;
             const std::size_t start = colon - scheme.size();
@@ -46,6 +44,12 @@ bool HoldsMarker(std::string_view text)
         }
     }
     return false;
+}
+
+// The bytes before the first zero byte, where a text ends.
+std::string_view UpToZero(std::string_view bytes)
+{
+    return bytes.substr(0, bytes.find('\0'));
 }
 
 InputForm Classify(std::string_view input)
@@ -60,16 +64,25 @@ InputForm Classify(std::string_view input)
     return HoldsMarker(input) ? InputForm::Unrecognised : InputForm::Plain;
 }
 
-// The bytes after the first `n`, as TextRight(text, length - n) cuts them.
+// The link form that an input of `form` was given in.
+std::optional<OutputKind> OwnKind(InputForm form)
+{
+    switch (form) {
+    case InputForm::Thunder:
+        return OutputKind::ThunderLink;
+    case InputForm::FlashGet:
+        return OutputKind::FlashGetLink;
+    case InputForm::Whirlwind:
+        return OutputKind::WhirlwindLink;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The bytes after the first `n`; empty when there are no more.
 std::string_view After(std::string_view text, std::size_t n)
 {
     return text.size() > n ? text.substr(n) : std::string_view();
-}
-
-// The bytes before the first zero byte, as ToText ends them.
-std::string_view UpToZero(std::string_view bytes)
-{
-    return bytes.substr(0, bytes.find('\0'));
 }
 
 // The text without `front` bytes at its start and `back` at its end; empty when it is not longer.
@@ -78,71 +91,29 @@ std::string_view Strip(std::string_view text, std::size_t front, std::size_t bac
     return text.size() > front + back ? text.substr(front, text.size() - front - back) : std::string_view();
 }
 
-// The Base64 text of a FlashGet link: after the prefix, and before the first "&" after it when the
-// link holds any "&" (found by characters, as FindText finds it).
-std::string_view FlashGetPayload(std::string_view link)
+// The Base64 text of a link of `form`: after the prefix, cut off by length, and for a link with a
+// suffix (FlashGet's "&1926"), before the first "&" after the prefix when the link holds any "&"
+// (found by GBK characters).
+std::string_view Payload(const FormTraits &form, std::string_view link)
 {
-    const std::string_view afterPrefix = After(link, detail::kFlashGetPrefix.size());
+    const std::string_view afterPrefix = After(link, form.prefix.size());
+    if (form.suffix.empty())
+        return afterPrefix;
     const std::size_t ampersand = detail::FindInBytes(link, "&");
     if (ampersand == std::string_view::npos)
         return afterPrefix;
     // Behind the ASCII prefix the characters of the link and of the rest start at the same bytes.
-    const std::size_t inRest = link.starts_with(detail::kFlashGetPrefix) ? ampersand - detail::kFlashGetPrefix.size()
-                                                                         : detail::FindInBytes(afterPrefix, "&");
+    const std::size_t inRest =
+        link.starts_with(form.prefix) ? ampersand - form.prefix.size() : detail::FindInBytes(afterPrefix, "&");
     return inRest == std::string_view::npos ? std::string_view() : afterPrefix.substr(0, inRest);
 }
 
-// The real address in a link of the form, the prefix cut off by length without a look.
-std::string_view RealFromLink(InputForm form, std::string_view link, std::string &decoded)
+// The real address in a link of form `kind`, decoded into `decoded`.
+std::string_view RealFromLink(OutputKind kind, std::string_view link, std::string &decoded)
 {
-    switch (form) {
-    case InputForm::Thunder:
-        Base64DecodeInto(After(link, detail::kThunderPrefix.size()), decoded);
-        return Strip(UpToZero(decoded), 2, 2);
-    case InputForm::FlashGet:
-        Base64DecodeInto(FlashGetPayload(link), decoded);
-        return Strip(UpToZero(decoded), 10, 10);
-    case InputForm::Whirlwind:
-        Base64DecodeInto(After(link, detail::kWhirlwindPrefix.size()), decoded);
-        return UpToZero(decoded);
-    default:
-        return link;
-    }
-}
-
-// The form of `kind` that an input of `form` was given in, or -1.
-std::int32_t OwnKind(InputForm form)
-{
-    switch (form) {
-    case InputForm::Thunder:
-        return ThunderLink;
-    case InputForm::FlashGet:
-        return FlashGetLink;
-    case InputForm::Whirlwind:
-        return WhirlwindLink;
-    default:
-        return -1;
-    }
-}
-
-// Runs `build` on a new string and gives the result as a text; a failed allocation, or a result
-// longer than a text can be, is the fatal error naming `size`.
-template <class Build> AnsiText TextOf(std::size_t size, Build &&build)
-{
-    if (size > detail::kMaxLength)
-        FatalAllocationError(size);
-    std::string out;
-    try {
-        build(out);
-    } catch (const std::bad_alloc &) {
-        FatalAllocationError(size);
-    }
-    return detail::AdoptText(std::move(out));
-}
-
-AnsiText LinkText(std::int32_t kind, std::string_view address)
-{
-    return TextOf(LinkLength(kind, address.size()), [&](std::string &out) { detail::BuildLink(kind, address, out); });
+    const FormTraits &form = Traits(kind);
+    Base64Decode(Payload(form, link), decoded);
+    return Strip(UpToZero(decoded), form.front.size(), form.back.size());
 }
 
 // The part of `bytes` (which holds no zero byte) as a text, in the memory of `bytes`.
@@ -156,120 +127,67 @@ AnsiText KeepOnly(std::string &&bytes, std::string_view part)
     return detail::AdoptText(std::move(bytes));
 }
 
-AnsiText DecodedText(InputForm form, const AnsiText &link)
+bool IsForm(OutputKind kind)
 {
-    std::string decoded;
-    std::string_view real;
-    try {
-        real = RealFromLink(form, link.bytes(), decoded);
-    } catch (const std::bad_alloc &) {
-        FatalAllocationError(link.bytes().size() / 4 * 3 + 3);
-    }
-    return KeepOnly(std::move(decoded), real);
-}
-
-AddressSource ReadOrFail(const AnsiText &input, std::string &decoded)
-{
-    try {
-        return ReadAddress(input.bytes(), decoded);
-    } catch (const std::bad_alloc &) {
-        FatalAllocationError(input.bytes().size() / 4 * 3 + 3);
-    }
-}
-
-// Form `kind` of the input read into `source`, as a text of its own. The real address of a link
-// takes the memory of `decoded`, which ends `source.real`: ask for it last.
-AnsiText FormText(const AnsiText &input, const AddressSource &source, std::string &decoded, std::int32_t kind)
-{
-    if (!Recognised(source.form) || kind < RealAddress || kind > WhirlwindLink)
-        return ConversionFailedText;
-    if (BuildsLink(source, kind))
-        return LinkText(kind, source.real);
-    if (kind != RealAddress || source.real.data() == input.bytes().data())
-        return input; // the input's own form, or a plain address
-    return KeepOnly(std::move(decoded), source.real);
+    return IndexOf(kind) < kAllKinds.size();
 }
 
 } // namespace
 
-InputForm ClassifyInput(const AnsiText &input)
+InputForm ClassifyInput(std::string_view input)
 {
-    return Classify(input.bytes());
+    return Classify(UpToZero(input));
 }
 
-AddressSource ReadAddress(std::string_view input, std::string &decoded, std::int32_t only)
+AddressSource ReadAddress(std::string_view input, std::string &decoded, std::optional<OutputKind> only)
 {
     AddressSource source;
     source.input = UpToZero(input);
     source.form = Classify(source.input);
-    if (Recognised(source.form) && (only < RealAddress || only != OwnKind(source.form)))
-        source.real = RealFromLink(source.form, source.input, decoded);
+    if (!Recognised(source.form))
+        return source;
+    const std::optional<OutputKind> own = OwnKind(source.form);
+    if (!own)
+        source.real = source.input; // a plain address is its own real address
+    else if (only != own)
+        source.real = RealFromLink(*own, source.input, decoded);
     return source;
 }
 
-std::string_view FormOf(const AddressSource &source, std::int32_t kind, std::string &link)
+bool BuildsLink(const AddressSource &source, OutputKind kind)
 {
-    if (!Recognised(source.form) || kind < RealAddress || kind > WhirlwindLink)
+    return Recognised(source.form) && IsForm(kind) && kind != OutputKind::RealAddress && kind != OwnKind(source.form);
+}
+
+std::string_view FormOf(const AddressSource &source, OutputKind kind, std::string &link)
+{
+    if (!Recognised(source.form) || !IsForm(kind))
         return ConversionFailedText.bytes();
-    if (kind == RealAddress)
+    if (kind == OutputKind::RealAddress)
         return source.real;
-    // A link that was given is never re-encoded: its own form is the input as typed.
-    if (kind == OwnKind(source.form))
-        return source.input;
-    detail::BuildLink(kind, source.real, link);
+    if (!BuildsLink(source, kind))
+        return source.input; // a link that was given is never re-encoded
+    BuildLink(kind, source.real, link);
     return link;
 }
 
-bool BuildsLink(const AddressSource &source, std::int32_t kind)
+AnsiText ConvertAddress(const AnsiText &input, OutputKind kind)
 {
-    return Recognised(source.form) && kind >= ThunderLink && kind <= WhirlwindLink && kind != OwnKind(source.form);
-}
-
-AddressForms ConvertAllForms(const AnsiText &input)
-{
-    AddressForms result;
-    std::string decoded;
-    const AddressSource source = ReadOrFail(input, decoded);
-    result.recognised = Recognised(source.form);
-    for (const std::int32_t kind : {ThunderLink, FlashGetLink, WhirlwindLink, RealAddress})
-        result.forms[static_cast<std::size_t>(kind)] = FormText(input, source, decoded, kind);
-    return result;
-}
-
-AnsiText ConvertAddress(const AnsiText &input, std::int32_t kind)
-{
-    std::string decoded;
-    return FormText(input, ReadOrFail(input, decoded), decoded, kind);
-}
-
-AnsiText EncodeThunder(const AnsiText &address)
-{
-    return LinkText(ThunderLink, address.bytes());
-}
-
-AnsiText EncodeFlashGet(const AnsiText &address)
-{
-    return LinkText(FlashGetLink, address.bytes());
-}
-
-AnsiText EncodeWhirlwind(const AnsiText &address)
-{
-    return LinkText(WhirlwindLink, address.bytes());
-}
-
-AnsiText DecodeThunder(const AnsiText &link)
-{
-    return DecodedText(InputForm::Thunder, link);
-}
-
-AnsiText DecodeFlashGet(const AnsiText &link)
-{
-    return DecodedText(InputForm::FlashGet, link);
-}
-
-AnsiText DecodeWhirlwind(const AnsiText &link)
-{
-    return DecodedText(InputForm::Whirlwind, link);
+    std::string decoded, link;
+    const AddressSource source = ReadAddress(input.bytes(), decoded, kind);
+    if (BuildsLink(source, kind)) {
+        // A text is at most kMaxLength bytes: a longer link is not built at all.
+        if (const std::size_t length = LinkLength(kind, source.real.size()); length > detail::kMaxLength)
+            throw AllocationFailure(length);
+        BuildLink(kind, source.real, link);
+        return detail::AdoptText(std::move(link));
+    }
+    if (kind == OutputKind::RealAddress && OwnKind(source.form))
+        return KeepOnly(std::move(decoded), source.real); // the decoded address, in its own memory
+    const std::string_view form = FormOf(source, kind, link);
+    if (form == source.input)
+        return input;      // the input's own form, or a plain address
+    return AnsiText(form); // ConversionFailedText
 }
 
 } // namespace korimbo

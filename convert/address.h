@@ -1,24 +1,20 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "convert/link_forms.h"
 #include "convert/text.h"
 
 // Converting a download address between its plain form and the link forms of Thunder
-// ("thunder://"), FlashGet ("Flashget://") and QQ Whirlwind ("qqdl://"). Every function here is
-// a pure function of its arguments.
+// ("thunder://"), FlashGet ("Flashget://") and QQ Whirlwind ("qqdl://"). Every function here
+// depends on its arguments alone. Memory that cannot be had throws AllocationFailure (runtime.h).
+//
+// An input is read once with ReadAddress, which finds its form and real address; FormOf then gives
+// each form, building links into a buffer the caller keeps. ConvertAddress does both for one form.
 namespace korimbo {
-
-// The four forms, numbered as callers pass them to ConvertAddress.
-enum OutputKind : std::int32_t {
-    RealAddress = 0,
-    ThunderLink = 1,
-    FlashGetLink = 2,
-    WhirlwindLink = 3,
-};
 
 // What every failed conversion returns: "转换失败" in GBK.
 inline const AnsiText ConversionFailedText{"\xD7\xAA\xBB\xBB\xCA\xA7\xB0\xDC"};
@@ -32,45 +28,11 @@ constexpr bool Recognised(InputForm form)
     return form != InputForm::Empty && form != InputForm::Unrecognised;
 }
 
-// Empty; Plain when none of "http://", "thunder://", "Flashget://", "qqdl://" occurs anywhere;
-// otherwise the first of them that begins the input, in that order; Unrecognised when one occurs
-// but none begins it. Case-sensitive.
-InputForm ClassifyInput(const AnsiText &input);
-
-// All four forms of one input at once.
-struct AddressForms
-{
-    // False exactly when the input was empty or unrecognised; every form is then
-    // ConversionFailedText.
-    bool recognised = false;
-    // Indexed by OutputKind. The form the input was given in holds the input unchanged.
-    std::array<AnsiText, 4> forms;
-};
-
-// Classifies the input once and builds its four forms.
-AddressForms ConvertAllForms(const AnsiText &input);
-
-// The input in the form `kind`; ConversionFailedText for an empty or unrecognised input and for a
-// kind outside 0 to 3.
-AnsiText ConvertAddress(const AnsiText &input, std::int32_t kind);
-
-// "thunder://" + Base64 of "AA" + address + "ZZ".
-AnsiText EncodeThunder(const AnsiText &address);
-// "Flashget://" + Base64 of "[FLASHGET]" + address + "[FLASHGET]" + "&1926".
-AnsiText EncodeFlashGet(const AnsiText &address);
-// "qqdl://" + Base64 of the address.
-AnsiText EncodeWhirlwind(const AnsiText &address);
-
-// The decoders cut their prefix off by length without looking at it, decode the rest, end the
-// text at its first zero byte and strip the wrapping markers by length without checking them.
-// A link too short for its markers gives the empty text.
-AnsiText DecodeThunder(const AnsiText &link);
-// The Base64 text ends before the first "&" after the prefix; the rest ("&1926") is ignored.
-AnsiText DecodeFlashGet(const AnsiText &link);
-AnsiText DecodeWhirlwind(const AnsiText &link);
-
-// The same conversions without a new value per step, for callers that convert many inputs or
-// long ones: views of the input and of buffers that the caller owns and reuses.
+// Empty; Plain when none of "http://", "thunder://", "Flashget://", "qqdl://" occurs anywhere,
+// starting on a GBK character boundary; otherwise the first of them that begins the input, in that
+// order; Unrecognised when one occurs but none begins it. Case-sensitive. The input ends at its
+// first zero byte.
+InputForm ClassifyInput(std::string_view input);
 
 // An input read once: its form and its real address.
 struct AddressSource
@@ -78,29 +40,38 @@ struct AddressSource
     InputForm form = InputForm::Empty;
     // The input up to its first zero byte.
     std::string_view input;
-    // The real address: the input itself, or the decoded bytes of a link up to their first zero byte
-    // and without the link's markers; empty for an empty or unrecognised input.
+    // The real address: the input itself, or the decoded bytes of a link up to their first zero
+    // byte and without the link's markers; empty for an empty or unrecognised input.
     std::string_view real;
 };
 
 // Classifies `input`, which ends at its first zero byte if it holds one, and finds its real
-// address, decoding a link into `decoded`. The views stay valid while `input` and `decoded` stay
-// as they are. When `only` names a kind (0 to 3), the source serves that kind alone: a link given
-// in that very form is not decoded, and `real` stays empty. Throws std::bad_alloc when `decoded`
-// cannot grow.
-AddressSource ReadAddress(std::string_view input, std::string &decoded, std::int32_t only = -1);
+// address, decoding a link into `decoded`: the prefix is cut off by length, the Base64 text (for
+// FlashGet, up to the first "&" after the prefix) decoded, the bytes ended at their first zero
+// byte and the markers stripped by length without checking them; a link too short for its markers
+// gives the empty address. The views stay valid while `input` and `decoded` stay as they are.
+// When `only` is given, the source serves that form alone: a link given in that very form is not
+// decoded, and `real` stays empty.
+AddressSource ReadAddress(std::string_view input, std::string &decoded, std::optional<OutputKind> only = std::nullopt);
 
-// Form `kind` of the source, as ConvertAddress gives it: ConversionFailedText for an empty or
-// unrecognised input and for a kind outside 0 to 3; the input for its own form; the real address;
-// or a link built into `link`, which the view then shows. Throws std::bad_alloc when `link`
-// cannot grow.
-std::string_view FormOf(const AddressSource &source, std::int32_t kind, std::string &link);
+// Form `kind` of the source: ConversionFailedText for an empty or unrecognised input; the input as
+// typed for its own form (a link given is never re-encoded); the real address; or the link built
+// into `link` from the real address, which the view then shows.
+std::string_view FormOf(const AddressSource &source, OutputKind kind, std::string &link);
 
 // Whether FormOf builds form `kind` of the source into `link`. Such a link holds nothing but
 // ASCII letters, digits and the characters "+/=:[]&".
-bool BuildsLink(const AddressSource &source, std::int32_t kind);
+bool BuildsLink(const AddressSource &source, OutputKind kind);
 
-// The length of the link of form `kind` (1 to 3) built from an address of `size` bytes.
-std::size_t LinkLength(std::int32_t kind, std::size_t size);
+// The link of form `kind` (not RealAddress) for `address`, built in `out`, which keeps its memory:
+// the prefix, the Base64 text of front marker + address + back marker, then the suffix.
+void BuildLink(OutputKind kind, std::string_view address, std::string &out);
+
+// The length of the link of form `kind` (not RealAddress) built from an address of `size` bytes.
+std::size_t LinkLength(OutputKind kind, std::size_t size);
+
+// The input in the form `kind`, as ReadAddress and FormOf give it, as a text of its own;
+// ConversionFailedText for an empty or unrecognised input and for a kind outside the four.
+AnsiText ConvertAddress(const AnsiText &input, OutputKind kind);
 
 } // namespace korimbo

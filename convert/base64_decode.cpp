@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <new>
 
 #include "convert/base64.h"
 #include "convert/base64_clean.h"
@@ -169,7 +168,7 @@ std::size_t ScalarDecodeBlocks(const unsigned char *src, std::size_t n, unsigned
 
 } // namespace detail
 
-void Base64DecodeInto(std::string_view text, std::string &out)
+void Base64Decode(std::string_view text, std::string &out)
 {
     detail::ResizeBuffer(out, DecodeRoom(text.size()));
     Decoder decoder(reinterpret_cast<unsigned char *>(out.data()));
@@ -189,17 +188,6 @@ void Base64DecodeInto(std::string_view text, std::string &out)
     }
     const auto written = static_cast<std::size_t>(decoder.end() - reinterpret_cast<unsigned char *>(out.data()));
     out.resize(written > decoder.dropped() ? written - decoder.dropped() : 0);
-}
-
-ByteSet Base64Decode(const AnsiText &text)
-{
-    std::string out;
-    try {
-        Base64DecodeInto(text.bytes(), out);
-    } catch (const std::bad_alloc &) {
-        FatalAllocationError((text.bytes().size() + 3) / 4 * 3);
-    }
-    return ByteSet(std::move(out));
 }
 
 } // namespace korimbo

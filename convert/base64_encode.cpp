@@ -1,13 +1,13 @@
-// Encoding: the scalar loops, the choice of the kernels and the public functions.
+// Encoding: the scalar loops, the padded last group and the public function; codec_path.cpp chooses the kernels.
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <new>
 
 #include "convert/base64.h"
 #include "convert/base64_kernels.h"
 #include "convert/base64_tables.h"
 #include "convert/buffer.h"
+#include "convert/runtime.h"
 
 namespace korimbo {
 namespace {
@@ -87,23 +87,13 @@ unsigned char *Base64EncodeShort(unsigned char *buffer, std::size_t n, unsigned 
 
 } // namespace detail
 
-AnsiText Base64Encode(const ByteSet &data)
-{
-    const std::string_view in = data.bytes();
-    if (in.empty())
-        return {};
-    std::string out = detail::MakeBuffer(Base64EncodedLength(in.size()));
-    detail::Base64EncodeTo(reinterpret_cast<const unsigned char *>(in.data()), in.size(),
-                           reinterpret_cast<unsigned char *>(out.data()));
-    return detail::AdoptText(std::move(out));
-}
-
-void Base64EncodeInto(std::string_view bytes, std::string &out)
+void Base64Encode(std::string_view bytes, std::string &out)
 {
     if (bytes.size() > (std::numeric_limits<std::size_t>::max() - 2) / 4 * 3)
-        throw std::bad_alloc();
+        throw AllocationFailure(bytes.size());
     detail::ResizeBuffer(out, Base64EncodedLength(bytes.size()));
     detail::Base64EncodeTo(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(),
                            reinterpret_cast<unsigned char *>(out.data()));
 }
+
 } // namespace korimbo

@@ -1,12 +1,28 @@
 #pragma once
 
+#include <new>
 #include <string>
 #include <string_view>
 
-// The two places where the conversion core meets the program around it: the report of a
-// fatal runtime error, and the dispatch of waiting window events during a long decode.
-// The program installs its own handlers; the core works without any.
+// Where the conversion core meets the program around it: the failed allocation it throws, the
+// dispatch of waiting window events during a long decode, and the report of a fatal runtime error
+// that the window program ends with. The program installs its own handlers; the core works without
+// any.
 namespace korimbo {
+
+// What the core throws when it cannot have the memory for a result or a buffer: a std::bad_alloc
+// that names the bytes asked for. Front ends decide what follows (the window's fatal error box,
+// korimbo-convert's message for the one input).
+class AllocationFailure : public std::bad_alloc
+{
+  public:
+    explicit AllocationFailure(unsigned long long bytes) noexcept : bytes_(bytes) {}
+    unsigned long long bytes() const noexcept { return bytes_; }
+    const char *what() const noexcept override { return "korimbo: memory for a result could not be had"; }
+
+  private:
+    unsigned long long bytes_;
+};
 
 // Shows or writes a fatal error report. Called with the error code and a UTF-8 message.
 // It may return; the process ends right after it in any case.

@@ -1,20 +1,22 @@
-// The address conversion on arbitrary text, on every codec path this processor has: every kind
-// gives a text without zero bytes, the all-forms row is the one the conversion steps give and agrees
-// with the one-kind calls and with the views, and every link built from the text leads back to it,
-// whether decoded directly or converted as an input.
+// The address conversion on arbitrary text, on every codec path this processor has: every form is
+// a text without zero bytes and is the one the conversion steps give, whether read for all forms or
+// for one, and every link built from the text leads back to it, whether read as an input or
+// converted.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "convert/address.h"
 #include "convert/codec_path.h"
 #include "fuzz_check.h"
-#include "reference.h"
+#include "tests/support/reference.h"
 
 namespace {
 
 using namespace korimbo;
+using enum OutputKind;
 using fuzz::Check;
 
 bool HoldsZeroByte(const AnsiText &text)
@@ -24,55 +26,53 @@ bool HoldsZeroByte(const AnsiText &text)
 
 void CheckConversions(const AnsiText &input)
 {
-    const AddressForms all = ConvertAllForms(input);
-    const InputForm form = ClassifyInput(input);
+    const InputForm form = ClassifyInput(input.bytes());
     Check(form == reference::Classify(input), "classification agrees with its steps");
-    Check(all.forms == reference::ConvertRow(input), "the row agrees with the conversion steps");
-    std::string decoded, link;
+    const std::array<AnsiText, 4> row = reference::ConvertRow(input);
+    std::string decoded, link, onlyDecoded;
     const AddressSource source = ReadAddress(input.bytes(), decoded);
-    for (std::int32_t kind = RealAddress; kind <= WhirlwindLink; ++kind)
-        Check(FormOf(source, kind, link) == all.forms[static_cast<std::size_t>(kind)].bytes(),
-              "the views agree with the row");
-    Check(all.recognised == (form != InputForm::Empty && form != InputForm::Unrecognised),
-          "recognised exactly when the input is neither empty nor unrecognised");
-    for (std::int32_t kind = -1; kind <= 4; ++kind) {
+    for (const OutputKind kind : kAllKinds) {
+        const std::string_view expected = row[IndexOf(kind)].bytes();
+        Check(FormOf(source, kind, link) == expected, "the forms agree with the conversion steps");
+        Check(FormOf(ReadAddress(input.bytes(), onlyDecoded, kind), kind, link) == expected,
+              "a form read alone agrees with the conversion steps");
         const AnsiText output = ConvertAddress(input, kind);
         Check(!HoldsZeroByte(output), "conversion output holds no zero byte");
-        if (kind < RealAddress || kind > WhirlwindLink)
-            Check(output == ConversionFailedText, "a kind outside 0 to 3 fails");
-        else
-            Check(output == all.forms[static_cast<std::size_t>(kind)], "ConvertAddress matches ConvertAllForms");
+        Check(output.bytes() == expected, "ConvertAddress agrees with the conversion steps");
     }
-    if (!all.recognised) {
-        for (const AnsiText &output : all.forms)
+    for (const int outside : {-1, 4})
+        Check(ConvertAddress(input, static_cast<OutputKind>(outside)) == ConversionFailedText,
+              "a kind outside the four fails");
+    if (!Recognised(form)) {
+        for (const AnsiText &output : row)
             Check(output == ConversionFailedText, "an input that is not recognised fails in every form");
     }
 }
 
 // The link's row: its own form holds the link, the real address is `address`, and the other forms
 // are the links built from it.
-void CheckLinkRow(const AnsiText &address, const AnsiText &link, OutputKind own)
+void CheckLinkRow(const AnsiText &address, const std::string &link, OutputKind own)
 {
-    const std::array<AnsiText, 4> links = {address, EncodeThunder(address), EncodeFlashGet(address),
-                                           EncodeWhirlwind(address)};
-    const AddressForms all = ConvertAllForms(link);
-    Check(all.recognised, "a built link is recognised");
-    for (std::size_t kind = 0; kind < 4; ++kind)
-        Check(all.forms[kind] == (kind == static_cast<std::size_t>(own) ? link : links[kind]),
+    std::string decoded, built;
+    const AddressSource source = ReadAddress(link, decoded);
+    Check(Recognised(source.form), "a built link is recognised");
+    Check(source.real == address.bytes(), "a built link reads back as its address");
+    for (const OutputKind kind : {ThunderLink, FlashGetLink, WhirlwindLink}) {
+        std::string expected;
+        BuildLink(kind, address.bytes(), expected);
+        Check(FormOf(source, kind, built) == (kind == own ? link : expected),
               "a built link converts to the address and its other links");
+    }
 }
 
 void CheckRoundTrips(const AnsiText &address)
 {
-    const AnsiText thunder = EncodeThunder(address);
-    const AnsiText flashGet = EncodeFlashGet(address);
-    const AnsiText whirlwind = EncodeWhirlwind(address);
-    Check(DecodeThunder(thunder) == address, "DecodeThunder(EncodeThunder(A)) == A");
-    Check(DecodeFlashGet(flashGet) == address, "DecodeFlashGet(EncodeFlashGet(A)) == A");
-    Check(DecodeWhirlwind(whirlwind) == address, "DecodeWhirlwind(EncodeWhirlwind(A)) == A");
-    CheckLinkRow(address, thunder, ThunderLink);
-    CheckLinkRow(address, flashGet, FlashGetLink);
-    CheckLinkRow(address, whirlwind, WhirlwindLink);
+    for (const OutputKind kind : {ThunderLink, FlashGetLink, WhirlwindLink}) {
+        std::string link;
+        BuildLink(kind, address.bytes(), link);
+        Check(link.size() == LinkLength(kind, address.bytes().size()), "LinkLength is the length of the link");
+        CheckLinkRow(address, link, kind);
+    }
 }
 
 } // namespace

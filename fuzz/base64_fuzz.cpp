@@ -12,7 +12,7 @@
 #include "convert/codec_path.h"
 #include "convert/runtime.h"
 #include "fuzz_check.h"
-#include "reference.h"
+#include "tests/support/reference.h"
 
 namespace {
 
@@ -28,16 +28,18 @@ void CountCall()
 
 void CheckEncoding(std::string_view data)
 {
-    const AnsiText encoded = Base64Encode(ByteSet(data));
-    const std::string_view text = encoded.bytes();
+    std::string text;
+    Base64Encode(data, text);
     Check(text.size() == (data.size() + 2) / 3 * 4, "encoded length is 4 * ceil(n / 3)");
-    Check(encoded == reference::Encode(ByteSet(data)), "encoder agrees with the encoding steps");
+    Check(text == reference::Encode(ByteSet(data)).bytes(), "encoder agrees with the encoding steps");
     const std::size_t padding = (3 - data.size() % 3) % 3;
     const std::size_t body = text.size() - padding;
     Check(text.substr(0, body).find_first_not_of(kBase64Alphabet) == std::string_view::npos,
           "encoded text holds alphabet characters only, before its padding");
     Check(text.substr(body) == std::string_view("==").substr(0, padding), "padding is one \"=\" per missing byte");
-    Check(Base64Decode(AnsiText(text)).bytes() == data, "decoding the encoding gives the bytes back");
+    std::string decoded;
+    Base64Decode(text, decoded);
+    Check(decoded == data, "decoding the encoding gives the bytes back");
 }
 
 void CheckDecoding(std::string_view data)
@@ -46,13 +48,11 @@ void CheckDecoding(std::string_view data)
     long groups = 0;
     const ByteSet expected = reference::Decode(text, groups);
     hookCalls = 0;
-    const ByteSet decoded = Base64Decode(text);
-    Check(decoded == expected, "decoder agrees with the decoding steps");
+    std::string decoded;
+    Base64Decode(data, decoded); // ends at the first zero byte, as the text does
+    Check(decoded == expected.bytes(), "decoder agrees with the decoding steps");
     Check(hookCalls <= groups && hookCalls >= (groups + 1023) / 1024,
           "events hook called at least once per 1024 groups and at most once per group");
-    std::string into;
-    Base64DecodeInto(data, into); // ends at the first zero byte, as the text does
-    Check(into == expected.bytes(), "decoding into a buffer agrees with the decoding steps");
 }
 
 } // namespace

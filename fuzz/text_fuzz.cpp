@@ -1,4 +1,5 @@
-// The three operations that step over two-byte characters, against versions written byte by byte
+// The three text operations that step over two-byte characters (FindText on the product's own search,
+// the other two of the step-by-step reference), against versions written byte by byte
 // as their steps read. The input is split at zero bytes into the text, the text to find or
 // replace, and the replacement.
 #include <cstddef>
@@ -7,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "convert/text.h"
+#include "tests/support/text_ops.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -1,7 +1,5 @@
 // The Qt window started with an address: the address is in 原始地址 before the window is shown,
 // and the Convert command has filled the boxes once it is shown.
-#include "app/convert_at_start.h"
-
 #include <QLineEdit>
 #include <QPointer>
 #include <QtTest>
@@ -45,17 +43,18 @@ void ConvertAtStartTest::showsTheConvertedForms()
     QFETCH(QString, address);
     QFETCH(QStringList, forms);
     QPointer<MainWindow> window = new MainWindow;
-    korimbo::ConvertAtStart(*window, address);
-    QCOMPARE(window->EditBox(1)->text(), address);
-    QVERIFY2(window->EditBox(2)->text().isEmpty(), "nothing is converted before the window is shown");
+    window->ConvertAtStart(address);
+    QCOMPARE(window->InputBox()->text(), address);
+    QVERIFY2(window->OutputBox(korimbo::OutputKind::RealAddress)->text().isEmpty(),
+             "nothing is converted before the window is shown");
 
     window->show();
-    QTRY_COMPARE(window->EditBox(2)->text(), forms[0]);
-    for (int box = 2; box <= 5; ++box)
-        QCOMPARE(window->EditBox(box)->text(), forms[box - 2]);
-    QCOMPARE(window->EditBox(1)->text(), address);
-    for (int box = 1; box <= 4; ++box)
-        QVERIFY2(!window->LinkBox(box)->Logic().Content().empty(), "the link boxes hold their links");
+    QTRY_COMPARE(window->OutputBox(korimbo::OutputKind::RealAddress)->text(), forms[0]);
+    for (const korimbo::OutputKind kind : korimbo::kAllKinds)
+        QCOMPARE(window->OutputBox(kind)->text(), forms[static_cast<qsizetype>(korimbo::IndexOf(kind))]);
+    QCOMPARE(window->InputBox()->text(), address);
+    for (const korimbo::OutputKind kind : korimbo::kAllKinds)
+        QVERIFY2(!window->LinkBox(kind)->Logic().Content().empty(), "the link boxes hold their links");
     window->close();
 }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "convert/base64.h"
-#include "convert/bytes.h"
 #include "flat_json.h"
 #include "tool.h"
 
@@ -32,7 +31,9 @@ std::string Latin1ToUtf8(std::string_view bytes)
 
 std::string Base64(std::string_view bytes)
 {
-    return std::string(Base64Encode(ByteSet(bytes)).bytes());
+    std::string text;
+    Base64Encode(bytes, text);
+    return text;
 }
 
 // "0xNN", as messages name a byte.

@@ -30,8 +30,9 @@ TEST(StandardInput, AHugeInputStreamsThrough)
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     const std::vector<std::string> lines = SplitLines(result.out);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(lineCount));
-    EXPECT_EQ(lines.front(), EncodeWhirlwind(AnsiText(body + "0")).bytes());
-    EXPECT_EQ(lines.back(), EncodeWhirlwind(AnsiText(body + std::to_string(lineCount - 1))).bytes());
+    EXPECT_EQ(lines.front(), ConvertAddress(AnsiText(body + "0"), OutputKind::WhirlwindLink).bytes());
+    EXPECT_EQ(lines.back(),
+              ConvertAddress(AnsiText(body + std::to_string(lineCount - 1)), OutputKind::WhirlwindLink).bytes());
 #ifndef KORIMBO_SANITIZED
     // Holding the whole input would take more than 50 MB.
     EXPECT_LT(result.maxResidentKiB, 25 * 1024);

@@ -56,7 +56,7 @@ TEST(StandardInput, EachLineIsOneInputWithOnlyItsLineEndRemoved)
         EXPECT_EQ(InputsSeen(result.out), test.lines) << "input \"" << test.input << "\"";
         bool allRecognised = true;
         for (const std::string &line : test.lines)
-            allRecognised &= ConvertAllForms(AnsiText(line)).recognised;
+            allRecognised &= Recognised(ClassifyInput(line));
         EXPECT_EQ(result.exitStatus, allRecognised ? 0 : 1) << test.input;
     }
 }

@@ -4,14 +4,30 @@
 
 #include <gtest/gtest.h>
 
-#include "hex.h"
+#include "tests/support/hex.h"
 
 namespace korimbo {
 namespace {
 
 using test::Raw;
+using enum OutputKind;
 
 const AnsiText kFailed = ConversionFailedText;
+
+// The link of form `kind` built from `address`, as a text.
+AnsiText Link(OutputKind kind, const AnsiText &address)
+{
+    std::string link;
+    BuildLink(kind, address.bytes(), link);
+    return AnsiText(link);
+}
+
+// The real address that ReadAddress finds in `input`.
+AnsiText RealOf(const AnsiText &input)
+{
+    std::string decoded;
+    return AnsiText(ReadAddress(input.bytes(), decoded).real);
+}
 
 struct RowCase
 {
@@ -27,11 +43,13 @@ class ConvertAddressRow : public testing::TestWithParam<RowCase>
 TEST_P(ConvertAddressRow, GivesEachForm)
 {
     const RowCase &c = GetParam();
-    for (int kind = RealAddress; kind <= WhirlwindLink; ++kind)
-        EXPECT_EQ(ConvertAddress(c.input, kind), c.row[static_cast<std::size_t>(kind)]) << "kind " << kind;
-    const AddressForms all = ConvertAllForms(c.input);
-    EXPECT_EQ(all.forms, c.row);
-    EXPECT_EQ(all.recognised, c.row[RealAddress] != kFailed || c.input == kFailed);
+    std::string decoded, link;
+    const AddressSource source = ReadAddress(c.input.bytes(), decoded);
+    for (const OutputKind kind : kAllKinds) {
+        EXPECT_EQ(ConvertAddress(c.input, kind), c.row[IndexOf(kind)]) << "kind " << IndexOf(kind);
+        EXPECT_EQ(FormOf(source, kind, link), c.row[IndexOf(kind)].bytes()) << "kind " << IndexOf(kind);
+    }
+    EXPECT_EQ(Recognised(source.form), c.row[IndexOf(RealAddress)] != kFailed || c.input == kFailed);
 }
 
 const AnsiText kReal = "http://a/b.rar";
@@ -109,16 +127,36 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConvertAddress, KindOutsideTheFourFails)
 {
     for (const int kind : {4, -1, 1000})
-        EXPECT_EQ(ConvertAddress(kThunder, kind), kFailed) << kind;
+        EXPECT_EQ(ConvertAddress(kThunder, static_cast<OutputKind>(kind)), kFailed) << kind;
 }
 
-TEST(ConvertAllForms, TellsAFailureFromAnAddressThatReadsLikeOne)
+TEST(ReadAddress, TellsAFailureFromAnAddressThatReadsLikeOne)
 {
-    EXPECT_FALSE(ConvertAllForms("").recognised);
-    EXPECT_FALSE(ConvertAllForms(" http://x").recognised);
-    const AddressForms lookalike = ConvertAllForms(ConversionFailedText);
-    EXPECT_TRUE(lookalike.recognised);
-    EXPECT_EQ(lookalike.forms[RealAddress], ConversionFailedText);
+    std::string decoded;
+    EXPECT_FALSE(Recognised(ReadAddress("", decoded).form));
+    EXPECT_FALSE(Recognised(ReadAddress(" http://x", decoded).form));
+    const AddressSource lookalike = ReadAddress(ConversionFailedText.bytes(), decoded);
+    EXPECT_TRUE(Recognised(lookalike.form));
+    EXPECT_EQ(lookalike.real, ConversionFailedText.bytes());
+}
+
+// Asked for one form, ReadAddress decodes a link only when that form needs its real address: a link
+// asked for in its own form is the input as typed.
+TEST(ReadAddress, ForOneFormDecodesOnlyWhatThatFormNeeds)
+{
+    std::string decoded = "left over", link;
+    const AddressSource own = ReadAddress(kThunder.bytes(), decoded, ThunderLink);
+    EXPECT_EQ(own.form, InputForm::Thunder);
+    EXPECT_TRUE(own.real.empty());
+    EXPECT_EQ(FormOf(own, ThunderLink, link), kThunder.bytes());
+    for (const OutputKind other : {RealAddress, FlashGetLink, WhirlwindLink}) {
+        const AddressSource source = ReadAddress(kThunder.bytes(), decoded, other);
+        EXPECT_EQ(source.real, kReal.bytes()) << IndexOf(other);
+        EXPECT_EQ(FormOf(source, other, link),
+                  (std::array{kReal, kThunder, kFlashGet, kWhirlwind}[IndexOf(other)].bytes()));
+    }
+    // A plain address is its own real address, whatever form is asked for.
+    EXPECT_EQ(ReadAddress(kReal.bytes(), decoded, WhirlwindLink).real, kReal.bytes());
 }
 
 struct ClassifyCase
@@ -134,7 +172,7 @@ class ClassifyInputTable : public testing::TestWithParam<ClassifyCase>
 
 TEST_P(ClassifyInputTable, TestsPrefixesInOrder)
 {
-    EXPECT_EQ(ClassifyInput(GetParam().input), GetParam().form);
+    EXPECT_EQ(ClassifyInput(GetParam().input.bytes()), GetParam().form);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClassifyInputTable,
@@ -148,15 +186,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClassifyInputTable,
                                          ClassifyCase{"markerLater", "x qqdl://", InputForm::Unrecognised}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(Decoders, ShortLinksGiveTheEmptyAddress)
+TEST(ReadAddress, ShortLinksGiveTheEmptyAddress)
 {
-    EXPECT_EQ(DecodeThunder("thunder://QUFaWg=="), AnsiText()); // "AAZZ": nothing between the markers
-    EXPECT_EQ(DecodeThunder("thunder://QUE="), AnsiText());
-    EXPECT_EQ(DecodeFlashGet("Flashget://W0ZMQVNIR0VUXQ=="), AnsiText());
-    EXPECT_EQ(DecodeFlashGet("Flashget:/"), AnsiText());
-    EXPECT_EQ(DecodeWhirlwind("qqdl"), AnsiText());
+    EXPECT_EQ(RealOf("thunder://QUFaWg=="), AnsiText()); // "AAZZ": nothing between the markers
+    EXPECT_EQ(RealOf("thunder://QUE="), AnsiText());
+    EXPECT_EQ(RealOf("Flashget://W0ZMQVNIR0VUXQ=="), AnsiText());
+    EXPECT_EQ(RealOf("qqdl://"), AnsiText());
     // Without any "&", all the text after the prefix is decoded.
-    EXPECT_EQ(DecodeFlashGet("Flashget://W0ZMQVNIR0VUXWh0dHA6Ly9hL2IucmFyW0ZMQVNIR0VUXQ=="), kReal);
+    EXPECT_EQ(RealOf("Flashget://W0ZMQVNIR0VUXWh0dHA6Ly9hL2IucmFyW0ZMQVNIR0VUXQ=="), kReal);
 }
 
 TEST(Links, DecodeBackToAnyAddressWithoutZeroBytes)
@@ -167,10 +204,9 @@ TEST(Links, DecodeBackToAnyAddressWithoutZeroBytes)
         for (char &byte : raw)
             byte = static_cast<char>(1 + random() % 255);
         const AnsiText address(raw);
-        ASSERT_EQ(DecodeThunder(EncodeThunder(address)), address) << test::Hex(raw);
-        ASSERT_EQ(DecodeFlashGet(EncodeFlashGet(address)), address) << test::Hex(raw);
-        ASSERT_EQ(DecodeWhirlwind(EncodeWhirlwind(address)), address) << test::Hex(raw);
-        ASSERT_EQ(ConvertAddress(EncodeThunder(address), RealAddress), address) << test::Hex(raw);
+        for (const OutputKind kind : {ThunderLink, FlashGetLink, WhirlwindLink})
+            ASSERT_EQ(RealOf(Link(kind, address)), address) << IndexOf(kind) << ": " << test::Hex(raw);
+        ASSERT_EQ(ConvertAddress(Link(ThunderLink, address), RealAddress), address) << test::Hex(raw);
     }
 }
 
@@ -218,13 +254,13 @@ TEST(FormOf, ViewsTheInputOrTheRealAddressAndBuildsTheOtherLinks)
     EXPECT_EQ(FormOf(source, FlashGetLink, link), kFlashGet.bytes());
     EXPECT_EQ(link, kFlashGet.bytes());
     EXPECT_EQ(FormOf(source, WhirlwindLink, link), kWhirlwind.bytes());
-    EXPECT_EQ(FormOf(source, 4, link), kFailed.bytes());
+    EXPECT_EQ(FormOf(source, static_cast<OutputKind>(4), link), kFailed.bytes());
     EXPECT_EQ(FormOf(ReadAddress(" http://x", decoded), RealAddress, link), kFailed.bytes());
 
     const std::array<bool, 4> built{false, false, true, true};
-    for (std::int32_t kind = RealAddress; kind <= WhirlwindLink; ++kind)
-        EXPECT_EQ(BuildsLink(source, kind), built[static_cast<std::size_t>(kind)]) << kind;
-    EXPECT_FALSE(BuildsLink(source, 4));
+    for (const OutputKind kind : kAllKinds)
+        EXPECT_EQ(BuildsLink(source, kind), built[IndexOf(kind)]) << IndexOf(kind);
+    EXPECT_FALSE(BuildsLink(source, static_cast<OutputKind>(4)));
     EXPECT_FALSE(BuildsLink(ReadAddress("", decoded), ThunderLink));
 }
 
@@ -232,9 +268,8 @@ TEST(LinkLength, CountsPrefixBase64TextAndSuffix)
 {
     for (const std::size_t size : {0, 1, 2, 3, 14, 100}) {
         const AnsiText address(std::string(size, 'a'));
-        EXPECT_EQ(LinkLength(ThunderLink, size), EncodeThunder(address).bytes().size()) << size;
-        EXPECT_EQ(LinkLength(FlashGetLink, size), EncodeFlashGet(address).bytes().size()) << size;
-        EXPECT_EQ(LinkLength(WhirlwindLink, size), EncodeWhirlwind(address).bytes().size()) << size;
+        for (const OutputKind kind : {ThunderLink, FlashGetLink, WhirlwindLink})
+            EXPECT_EQ(LinkLength(kind, size), Link(kind, address).bytes().size()) << IndexOf(kind) << ": " << size;
     }
 }
 

@@ -6,13 +6,27 @@
 
 #include "convert/codec_path.h"
 #include "convert/runtime.h"
-#include "hex.h"
+#include "tests/support/hex.h"
 
 namespace korimbo {
 namespace {
 
 using test::Bytes;
 using test::Raw;
+
+std::string Encoded(std::string_view bytes)
+{
+    std::string text = "left over";
+    Base64Encode(bytes, text);
+    return text;
+}
+
+std::string Decoded(std::string_view text)
+{
+    std::string bytes = "left over";
+    Base64Decode(text, bytes);
+    return bytes;
+}
 
 struct EncodeCase
 {
@@ -27,7 +41,7 @@ class Base64EncodeTable : public testing::TestWithParam<EncodeCase>
 
 TEST_P(Base64EncodeTable, WritesStandardPaddedBase64)
 {
-    EXPECT_EQ(Base64Encode(GetParam().data), GetParam().text);
+    EXPECT_EQ(Encoded(GetParam().data.bytes()), GetParam().text.bytes());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Base64EncodeTable,
@@ -53,7 +67,7 @@ class Base64DecodeTable : public testing::TestWithParam<DecodeCase>
 
 TEST_P(Base64DecodeTable, FollowsTheTolerantRules)
 {
-    EXPECT_EQ(Base64Decode(GetParam().text), GetParam().bytes);
+    EXPECT_EQ(Decoded(GetParam().text.bytes()), GetParam().bytes.bytes());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,8 +119,7 @@ TEST(Base64, DecodingTheEncodingGivesTheBytesBack)
         std::string data(random() % 200, '\0');
         for (char &byte : data)
             byte = static_cast<char>(random());
-        const ByteSet original(data);
-        ASSERT_EQ(Base64Decode(Base64Encode(original)), original) << "round " << round;
+        ASSERT_EQ(Decoded(Encoded(data)), data) << "round " << round;
     }
 }
 
@@ -120,44 +133,44 @@ TEST(Base64Decode, RunsPendingEventsOncePerGroup)
 {
     eventsCalls = 0;
     const PendingEventsHook previous = SetPendingEventsHook(CountEvents);
-    Base64Decode("QUJD QUJD\r\nQUJDQQ"); // four groups once the space and CR LF are gone
-    Base64Decode("");
+    Decoded("QUJD QUJD\r\nQUJDQQ"); // four groups once the space and CR LF are gone
+    Decoded("");
     SetPendingEventsHook(previous);
     EXPECT_EQ(eventsCalls, 4);
 }
 
-struct IntoCase
+struct BufferCase
 {
     const char *name;
     std::string text; // may hold a zero byte
     std::string bytes;
 };
 
-class Base64DecodeIntoTable : public testing::TestWithParam<IntoCase>
+class Base64DecodeBufferTable : public testing::TestWithParam<BufferCase>
 {
 };
 
-TEST_P(Base64DecodeIntoTable, ReplacesTheBufferAndEndsTheTextAtAZeroByte)
+TEST_P(Base64DecodeBufferTable, ReplacesTheBufferAndEndsTheTextAtAZeroByte)
 {
     for (std::string out : {std::string(), std::string(100, 'x')}) {
-        Base64DecodeInto(GetParam().text, out);
+        Base64Decode(GetParam().text, out);
         EXPECT_EQ(out, GetParam().bytes);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Base64DecodeIntoTable,
-                         testing::Values(IntoCase{"empty", "", ""}, IntoCase{"clean", "QUJD", "ABC"},
-                                         IntoCase{"zeroEndsText", std::string("QUJD\0QUJD", 9), "ABC"},
-                                         IntoCase{"zeroInGroup", std::string("QU\0D", 4), Raw({0x41, 0x40, 0})},
-                                         IntoCase{"cleaned", "Q U J D\r\n", "ABC"}),
+INSTANTIATE_TEST_SUITE_P(Cases, Base64DecodeBufferTable,
+                         testing::Values(BufferCase{"empty", "", ""}, BufferCase{"clean", "QUJD", "ABC"},
+                                         BufferCase{"zeroEndsText", std::string("QUJD\0QUJD", 9), "ABC"},
+                                         BufferCase{"zeroInGroup", std::string("QU\0D", 4), Raw({0x41, 0x40, 0})},
+                                         BufferCase{"cleaned", "Q U J D\r\n", "ABC"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(Base64EncodeInto, ReplacesTheBufferWithTheText)
+TEST(Base64Encode, ReplacesTheBufferWithTheText)
 {
     for (std::string out : {std::string(), std::string(100, 'x')}) {
-        Base64EncodeInto("AB", out);
+        Base64Encode("AB", out);
         EXPECT_EQ(out, "QUI=");
-        Base64EncodeInto("", out);
+        Base64Encode("", out);
         EXPECT_EQ(out, "");
     }
     EXPECT_EQ(Base64EncodedLength(0), 0u);
@@ -174,7 +187,7 @@ TEST(CodecPath, ScalarComesFirstAndEveryAvailablePathCanBeUsed)
     for (const CodecPath path : paths) {
         EXPECT_EQ(UseCodecPath(path), fastest);
         EXPECT_EQ(ActiveCodecPath(), path);
-        EXPECT_EQ(Base64Decode(Base64Encode(ByteSet(std::string(100, 'k')))).bytes(), std::string(100, 'k'));
+        EXPECT_EQ(Decoded(Encoded(std::string(100, 'k'))), std::string(100, 'k'));
         UseCodecPath(fastest);
     }
     EXPECT_EQ(CodecPathName(CodecPath::Scalar), "scalar");

@@ -1,20 +1,22 @@
 // The codec on every path this processor has, and the address conversion, against the step-by-step
 // reference on generated inputs: a fixed seed, so that every build sees the same inputs.
-#include "reference.h"
-
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "convert/address.h"
 #include "convert/base64.h"
 #include "convert/codec_path.h"
 #include "convert/runtime.h"
-#include "hex.h"
+#include "tests/support/hex.h"
+#include "tests/support/reference.h"
 
 namespace korimbo {
 namespace {
+
+using enum OutputKind;
 
 // Runs the codec on one path for the lifetime of the object.
 class OnPath
@@ -88,18 +90,16 @@ void ExpectDecodesAsReference(const AnsiText &text)
     const ByteSet expected = reference::Decode(text, groups);
     eventsCalls = 0;
     const PendingEventsHook previous = SetPendingEventsHook(CountEvents);
-    const ByteSet decoded = Base64Decode(text);
+    std::string decoded = "left over";
+    Base64Decode(text.bytes(), decoded);
     SetPendingEventsHook(previous);
-    ASSERT_EQ(decoded, expected) << "text " << test::Hex(text.bytes());
+    ASSERT_EQ(decoded, expected.bytes()) << "text " << test::Hex(text.bytes());
     // At least once per 1024 groups, at most once per group.
     ASSERT_LE(eventsCalls, groups);
     ASSERT_GE(eventsCalls, (groups + 1023) / 1024);
-    std::string into = "left over";
-    Base64DecodeInto(text.bytes(), into);
-    ASSERT_EQ(into, expected.bytes());
 }
 
-TEST(Reference, EveryCodecPathDecodesGeneratedTextsAsTheRulesDo)
+TEST(Reference, EveryCodecPathDecodesGeneratedTextsAsTheStepsDo)
 {
     for (const CodecPath path : AvailableCodecPaths()) {
         SCOPED_TRACE(std::string(CodecPathName(path)));
@@ -130,19 +130,17 @@ TEST(Reference, EveryCodecPathDecodesOneOddCharacterAtEveryOffset)
     }
 }
 
-TEST(Reference, EveryCodecPathEncodesAsTheRulesDo)
+TEST(Reference, EveryCodecPathEncodesAsTheStepsDo)
 {
     for (const CodecPath path : AvailableCodecPaths()) {
         SCOPED_TRACE(std::string(CodecPathName(path)));
         const OnPath on(path);
         std::mt19937 random(3);
-        std::string into;
+        std::string text;
         for (const std::size_t length : Lengths()) {
             const ByteSet data(RandomBytes(random, length));
-            const AnsiText expected = reference::Encode(data);
-            ASSERT_EQ(Base64Encode(data), expected) << "length " << length;
-            Base64EncodeInto(data.bytes(), into);
-            ASSERT_EQ(into, expected.bytes()) << "length " << length;
+            Base64Encode(data.bytes(), text);
+            ASSERT_EQ(text, reference::Encode(data).bytes()) << "length " << length;
         }
     }
 }
@@ -157,22 +155,9 @@ std::string RandomInput(std::mt19937 &random)
         byte = byte == '\0' ? 'x' : byte;
     if (random() % 4 == 0)
         address.insert(random() % (address.size() + 1), kMarkers[random() % kMarkers.size()]);
-    const AnsiText real(address);
-    std::string input;
-    switch (random() % 4) {
-    case 0:
-        input = std::string(EncodeThunder(real).bytes());
-        break;
-    case 1:
-        input = std::string(EncodeFlashGet(real).bytes());
-        break;
-    case 2:
-        input = std::string(EncodeWhirlwind(real).bytes());
-        break;
-    default:
-        input = address;
-        break;
-    }
+    std::string input = address;
+    if (const unsigned form = random() % 4; form > 0)
+        BuildLink(static_cast<OutputKind>(form), address, input);
     // Damage: drop, insert or change a few bytes.
     for (unsigned n = random() % 4; n > 0 && !input.empty(); --n) {
         const std::size_t at = random() % input.size();
@@ -192,27 +177,55 @@ std::string RandomInput(std::mt19937 &random)
     return input;
 }
 
-TEST(Reference, AddressFunctionsConvertGeneratedInputsAsTheRulesDo)
+// The links built from `address` in every form, as the steps build them.
+void ExpectBuildsLinksAsReference(const AnsiText &address)
+{
+    std::string link = "left over";
+    BuildLink(ThunderLink, address.bytes(), link);
+    ASSERT_EQ(link, reference::EncodeThunder(address).bytes()) << "address " << test::Hex(address.bytes());
+    BuildLink(FlashGetLink, address.bytes(), link);
+    ASSERT_EQ(link, reference::EncodeFlashGet(address).bytes()) << "address " << test::Hex(address.bytes());
+    BuildLink(WhirlwindLink, address.bytes(), link);
+    ASSERT_EQ(link, reference::EncodeWhirlwind(address).bytes()) << "address " << test::Hex(address.bytes());
+}
+
+TEST(Reference, AddressFunctionsConvertGeneratedInputsAsTheStepsDo)
 {
     std::mt19937 random(11);
-    std::string decoded, link;
+    std::string decoded, link, onlyDecoded;
     for (int round = 0; round < 3000; ++round) {
         const AnsiText input(RandomInput(random));
         SCOPED_TRACE("input " + test::Hex(input.bytes()));
-        ASSERT_EQ(ClassifyInput(input), reference::Classify(input));
+        ASSERT_EQ(ClassifyInput(input.bytes()), reference::Classify(input));
         const std::array<AnsiText, 4> row = reference::ConvertRow(input);
-        ASSERT_EQ(ConvertAllForms(input).forms, row);
         const AddressSource source = ReadAddress(input.bytes(), decoded);
-        for (std::int32_t kind = RealAddress; kind <= WhirlwindLink; ++kind) {
-            ASSERT_EQ(ConvertAddress(input, kind), row[static_cast<std::size_t>(kind)]) << "kind " << kind;
-            ASSERT_EQ(FormOf(source, kind, link), row[static_cast<std::size_t>(kind)].bytes()) << "kind " << kind;
+        for (const OutputKind kind : kAllKinds) {
+            ASSERT_EQ(ConvertAddress(input, kind), row[IndexOf(kind)]) << "kind " << IndexOf(kind);
+            ASSERT_EQ(FormOf(source, kind, link), row[IndexOf(kind)].bytes()) << "kind " << IndexOf(kind);
+            const AddressSource only = ReadAddress(input.bytes(), onlyDecoded, kind);
+            ASSERT_EQ(FormOf(only, kind, link), row[IndexOf(kind)].bytes()) << "only kind " << IndexOf(kind);
         }
-        ASSERT_EQ(DecodeThunder(input), reference::DecodeThunder(input));
-        ASSERT_EQ(DecodeFlashGet(input), reference::DecodeFlashGet(input));
-        ASSERT_EQ(DecodeWhirlwind(input), reference::DecodeWhirlwind(input));
-        ASSERT_EQ(EncodeThunder(input), reference::EncodeThunder(input));
-        ASSERT_EQ(EncodeFlashGet(input), reference::EncodeFlashGet(input));
-        ASSERT_EQ(EncodeWhirlwind(input), reference::EncodeWhirlwind(input));
+        ExpectBuildsLinksAsReference(input);
+    }
+}
+
+// Wrapped addresses longer than 512 bytes are encoded where they are, in three parts: the front
+// marker with the address's first bytes, the body, and the last bytes with the back marker. Every
+// length around that size and around the vector blocks, with every remainder of three.
+TEST(Reference, LongAddressesBuildLinksAsTheStepsDo)
+{
+    std::mt19937 random(512);
+    for (const CodecPath path : AvailableCodecPaths()) {
+        SCOPED_TRACE(std::string(CodecPathName(path)));
+        const OnPath on(path);
+        for (const std::size_t edge : {std::size_t{488}, std::size_t{512}, std::size_t{1024}, std::size_t{4096}}) {
+            for (std::size_t length = edge - 24; length <= edge + 24; ++length) {
+                std::string address = RandomBytes(random, length);
+                for (char &byte : address)
+                    byte = byte == '\0' ? 'x' : byte;
+                ExpectBuildsLinksAsReference(AnsiText(address));
+            }
+        }
     }
 }
 

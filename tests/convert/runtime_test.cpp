@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/buffer.h"
-#include "fatal_exit.h"
+#include "tests/support/fatal_exit.h"
 
 namespace korimbo {
 namespace {
@@ -58,8 +58,18 @@ TEST(FatalRuntimeError, DefaultReportGoesToStandardError)
 
 TEST(FatalAllocationError, NamesTheSizeAsked)
 {
-    EXPECT_EXIT(detail::MakeBuffer(detail::kMaxLength + 1), testing::ExitedWithCode(test::kFatalExitCode),
+    EXPECT_EXIT(FatalAllocationError(2147483648u), testing::ExitedWithCode(test::kFatalExitCode),
                 "错误信息：分配 2147483648 字节内存失败!");
+}
+
+TEST(AllocationFailure, IsThrownForABufferLongerThanATextCanBe)
+{
+    try {
+        detail::MakeBuffer(detail::kMaxLength + 1);
+        FAIL() << "no AllocationFailure";
+    } catch (const AllocationFailure &failure) {
+        EXPECT_EQ(failure.bytes(), detail::kMaxLength + 1);
+    }
 }
 
 int hookCalls = 0;

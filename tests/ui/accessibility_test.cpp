@@ -14,6 +14,7 @@
 #include "ui/open/open_target.h"
 #include "ui/qt/link_box_widget.h"
 #include "ui/qt/main_window.h"
+#include "window_controls.h"
 
 using namespace korimbo;
 using korimbo::test::FakeOpener;
@@ -43,8 +44,8 @@ class AccessibilityTest : public QObject
   private:
     void Convert(const QString &input)
     {
-        window->EditBox(1)->setText(input);
-        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("按钮1")), Qt::LeftButton);
+        test::EditBox(window, 1)->setText(input);
+        QTest::mouseClick(test::ConvertButton(window), Qt::LeftButton);
     }
     QAccessibleInterface *Interface(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
 
@@ -66,7 +67,7 @@ void AccessibilityTest::editBoxesAreNamedByTheirLabels()
 {
     QFETCH(int, number);
     QFETCH(QString, name);
-    QAccessibleInterface *edit = Interface(window->EditBox(number));
+    QAccessibleInterface *edit = Interface(test::EditBox(window, number));
     QVERIFY(edit);
     QCOMPARE(edit->role(), QAccessible::EditableText);
     QCOMPARE(edit->text(QAccessible::Name), name);
@@ -77,7 +78,7 @@ void AccessibilityTest::editBoxesAreNamedByTheirLabels()
 
 void AccessibilityTest::fixedLinksAreTwoLinkChildren()
 {
-    QAccessibleInterface *box = Interface(window->LinkBox(5));
+    QAccessibleInterface *box = Interface(test::LinkBox(window, 5));
     QVERIFY(box);
     QCOMPARE(box->role(), QAccessible::Grouping);
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("访问官网|空间"));
@@ -97,7 +98,7 @@ void AccessibilityTest::fixedLinksAreTwoLinkChildren()
         QVERIFY(link->actionInterface());
         QCOMPARE(link->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     }
-    QCOMPARE(Interface(window->LinkBox(1))->childCount(), 0); // nothing converted yet
+    QCOMPARE(Interface(test::LinkBox(window, 1))->childCount(), 0); // nothing converted yet
 }
 
 void AccessibilityTest::convertedLinksFollowTheContent_data()
@@ -115,7 +116,7 @@ void AccessibilityTest::convertedLinksFollowTheContent()
     QFETCH(QString, input);
     QFETCH(QString, target);
     QFETCH(bool, opens);
-    QAccessibleInterface *box = Interface(window->LinkBox(1));
+    QAccessibleInterface *box = Interface(test::LinkBox(window, 1));
     Convert(QStringLiteral("http://before/"));
     QAccessibleInterface *link = box->child(0);
     Convert(input);
@@ -127,7 +128,7 @@ void AccessibilityTest::convertedLinksFollowTheContent()
     QCOMPARE(opened.size(), std::size_t(opens ? 1 : 0));
     // What a press opens is what a click opens.
     const QPoint onLink = link->rect().center();
-    QTest::mouseClick(window->LinkBox(1), Qt::LeftButton, {}, window->LinkBox(1)->mapFromGlobal(onLink));
+    QTest::mouseClick(test::LinkBox(window, 1), Qt::LeftButton, {}, test::LinkBox(window, 1)->mapFromGlobal(onLink));
     QCOMPARE(opened.size(), std::size_t(opens ? 2 : 0));
     if (opens)
         QCOMPARE(opened[0], opened[1]);

@@ -14,26 +14,24 @@ namespace korimbo {
 namespace {
 
 using test::Gbk;
+using enum OutputKind;
 
-// A window of plain values; the test can step in when a control is read.
+// A window of plain values, its boxes numbered as their names (编辑框1 to 编辑框5, 简单超文本框1
+// to 简单超文本框4) number them; the test can step in when an edit box is read.
 class FakeWindow : public ConvertWindow
 {
   public:
     bool IsOpen() const override { return open; }
-    AnsiText ReadEditBox(int number) const override
+    AnsiText ReadInputBox() const override { return Read(1); }
+    AnsiText ReadOutputBox(OutputKind kind) const override { return Read(EditBoxNumber(kind)); }
+    void WriteOutputBox(OutputKind kind, const AnsiText &text) override
     {
-        if (onRead)
-            onRead(number);
-        return boxes.at(static_cast<std::size_t>(number));
-    }
-    void WriteEditBox(int number, const AnsiText &text) override
-    {
-        boxes.at(static_cast<std::size_t>(number)) = text;
+        boxes.at(EditBoxNumber(kind)) = text;
         ++writes;
     }
-    void SetLinkBoxContent(int number, const ByteSet &html) override
+    void SetLinkBoxContent(OutputKind kind, const ByteSet &html) override
     {
-        links.at(static_cast<std::size_t>(number)) = std::string(html.bytes());
+        links.at(IndexOf(kind) + 1) = std::string(html.bytes());
         ++writes;
     }
 
@@ -42,6 +40,15 @@ class FakeWindow : public ConvertWindow
     std::array<std::string, 5> links; // link boxes 1 to 4
     int writes = 0;
     std::function<void(int)> onRead;
+
+  private:
+    static std::size_t EditBoxNumber(OutputKind kind) { return IndexOf(kind) + 2; }
+    AnsiText Read(std::size_t number) const
+    {
+        if (onRead)
+            onRead(static_cast<int>(number));
+        return boxes.at(number);
+    }
 };
 
 struct CommandCase
@@ -139,9 +146,8 @@ TEST(ConvertCommand, ReadsTheInputAfreshForEachForm)
     };
     RunConvertCommand(window);
     EXPECT_EQ(inputReads, 4);
-    for (int kind = 0; kind < 4; ++kind)
-        EXPECT_EQ(window.boxes[static_cast<std::size_t>(kind + 2)],
-                  ConvertAddress(inputs[static_cast<std::size_t>(kind)], kind));
+    for (const OutputKind kind : kAllKinds)
+        EXPECT_EQ(window.boxes[IndexOf(kind) + 2], ConvertAddress(inputs[IndexOf(kind)], kind));
 }
 
 TEST(ConvertCommand, LinksComeFromTheOutputBoxesAsReadBack)
@@ -159,7 +165,7 @@ TEST(ConvertCommand, LinksComeFromTheOutputBoxesAsReadBack)
 // A thunder link long enough that its decode calls the events hook many times.
 AnsiText LongThunderLink()
 {
-    return EncodeThunder(AnsiText("http://a/" + std::string(200'000, 'x')));
+    return ConvertAddress(AnsiText("http://a/" + std::string(200'000, 'x')), ThunderLink);
 }
 
 std::function<void()> hookAction;
@@ -207,10 +213,23 @@ TEST_F(ConvertDuringDecode, NestedRunWinsForTheFormsBeforeTheInterruptedOne)
     RunConvertCommand(window);
     // The outer run finished its decode (kind 0) after the nested run, then read the new input.
     EXPECT_EQ(window.boxes[2], ConvertAddress(longLink, RealAddress));
-    for (int kind = ThunderLink; kind <= WhirlwindLink; ++kind)
-        EXPECT_EQ(window.boxes[static_cast<std::size_t>(kind + 2)], ConvertAddress("http://x/y", kind));
+    for (const OutputKind kind : {ThunderLink, FlashGetLink, WhirlwindLink})
+        EXPECT_EQ(window.boxes[IndexOf(kind) + 2], ConvertAddress("http://x/y", kind));
     EXPECT_EQ(window.links[1], std::string(LinkHtml(window.boxes[2], RealAddress).bytes()));
-    EXPECT_EQ(window.links[2], std::string(LinkHtml(ConvertAddress("http://x/y", 1), ThunderLink).bytes()));
+    EXPECT_EQ(window.links[2], std::string(LinkHtml(ConvertAddress("http://x/y", ThunderLink), ThunderLink).bytes()));
+}
+
+// Memory the conversion cannot have is the window's fatal error: the error box names the size and
+// the program ends with status -1.
+TEST(ConvertCommand, AFailedAllocationIsTheFatalErrorNamingItsSize)
+{
+    class NoMemoryWindow : public FakeWindow
+    {
+      public:
+        AnsiText ReadInputBox() const override { throw AllocationFailure(3221225472u); }
+    };
+    NoMemoryWindow window;
+    EXPECT_EXIT(RunConvertCommand(window), testing::ExitedWithCode(255), "错误信息：分配 3221225472 字节内存失败!");
 }
 
 } // namespace

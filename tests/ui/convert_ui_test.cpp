@@ -20,6 +20,7 @@
 #include "ui/qt/gbk_codec.h"
 #include "ui/qt/link_box_widget.h"
 #include "ui/qt/main_window.h"
+#include "window_controls.h"
 
 using namespace korimbo;
 using korimbo::test::FakeOpener;
@@ -55,7 +56,8 @@ void TestHook()
 
 QString LongThunderLink()
 {
-    return QString::fromLatin1(EncodeThunder(AnsiText("http://a/" + std::string(200'000, 'x'))).c_str());
+    return QString::fromLatin1(
+        ConvertAddress(AnsiText("http://a/" + std::string(200'000, 'x')), OutputKind::ThunderLink).c_str());
 }
 
 void PostClick(QWidget *button)
@@ -105,10 +107,10 @@ class ConvertUiTest : public QObject
     void aNewResultShowsItsStart();
 
   private:
-    QPushButton *Button() const { return window->findChild<QPushButton *>(QStringLiteral("按钮1")); }
+    QPushButton *Button() const { return test::ConvertButton(window); }
     void Convert(const QString &input)
     {
-        window->EditBox(1)->setText(input);
+        test::EditBox(window, 1)->setText(input);
         QTest::mouseClick(Button(), Qt::LeftButton);
     }
     QPointer<MainWindow> window;
@@ -182,10 +184,10 @@ void ConvertUiTest::workedExamples()
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, html);
     Convert(input);
-    QCOMPARE(window->EditBox(1)->text(), input);
+    QCOMPARE(test::EditBox(window, 1)->text(), input);
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(window->EditBox(i + 2)->text(), boxes[i]);
-        QCOMPARE(window->LinkBox(i + 1)->Logic().Content(), test::Gbk(html[i].toStdString()));
+        QCOMPARE(test::EditBox(window, i + 2)->text(), boxes[i]);
+        QCOMPARE(test::LinkBox(window, i + 1)->Logic().Content(), test::Gbk(html[i].toStdString()));
     }
 }
 
@@ -200,14 +202,14 @@ void ConvertUiTest::clickOpensExactlyTheOutputBoxText()
         Convert(input);
         std::vector<std::string> expected;
         for (int number = 1; number <= 4; ++number) {
-            LinkBoxWidget *box = window->LinkBox(number);
+            LinkBoxWidget *box = test::LinkBox(window, number);
             const Rect link = box->Logic().Runs().at(0).box;
             QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},
                               box->mapTo(window, QPoint(link.x + 2, link.y + 2)));
             QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
                                 box->mapTo(window, QPoint(link.x + 2, link.y + 2)));
             if (number != refusedBox)
-                expected.push_back(ToGbk(window->EditBox(number + 1)->text()));
+                expected.push_back(ToGbk(test::EditBox(window, number + 1)->text()));
         }
         QCOMPARE(opened, expected);
     }
@@ -218,13 +220,13 @@ void ConvertUiTest::sameInputTwiceGivesTheSame()
     Convert(QStringLiteral("qqdl://aHR0cDovL2EvYi5yYXI="));
     QStringList first;
     for (int number = 2; number <= 5; ++number)
-        first << window->EditBox(number)->text();
-    const std::string fixed = window->LinkBox(5)->Logic().Content();
+        first << test::EditBox(window, number)->text();
+    const std::string fixed = test::LinkBox(window, 5)->Logic().Content();
     Convert(QStringLiteral("qqdl://aHR0cDovL2EvYi5yYXI="));
     for (int number = 2; number <= 5; ++number)
-        QCOMPARE(window->EditBox(number)->text(), first[number - 2]);
-    QCOMPARE(window->LinkBox(1)->Logic().Runs().size(), std::size_t(1)); // only the new link
-    QCOMPARE(window->LinkBox(5)->Logic().Content(), fixed);
+        QCOMPARE(test::EditBox(window, number)->text(), first[number - 2]);
+    QCOMPARE(test::LinkBox(window, 1)->Logic().Runs().size(), std::size_t(1)); // only the new link
+    QCOMPARE(test::LinkBox(window, 5)->Logic().Content(), fixed);
 }
 
 // A second click while the first decodes runs the whole command nested; the first then finishes
@@ -233,18 +235,18 @@ void ConvertUiTest::nestedClickDuringALongDecode()
 {
     const QString longLink = LongThunderLink();
     duringDecode = [this] {
-        window->EditBox(1)->setText(QStringLiteral("http://x/y"));
+        test::EditBox(window, 1)->setText(QStringLiteral("http://x/y"));
         PostClick(Button());
     };
     Convert(longLink);
     QVERIFY(!duringDecode); // the decode did dispatch events
     const QString longAddress = QStringLiteral("http://a/") + QString(200'000, QLatin1Char('x'));
-    QCOMPARE(window->EditBox(2)->text(), longAddress);
-    QCOMPARE(window->EditBox(3)->text(), QStringLiteral("thunder://QUFodHRwOi8veC95Wlo="));
-    QCOMPARE(window->EditBox(5)->text(), QStringLiteral("qqdl://aHR0cDovL3gveQ=="));
-    QCOMPARE(window->LinkBox(1)->Logic().Content(),
+    QCOMPARE(test::EditBox(window, 2)->text(), longAddress);
+    QCOMPARE(test::EditBox(window, 3)->text(), QStringLiteral("thunder://QUFodHRwOi8veC95Wlo="));
+    QCOMPARE(test::EditBox(window, 5)->text(), QStringLiteral("qqdl://aHR0cDovL3gveQ=="));
+    QCOMPARE(test::LinkBox(window, 1)->Logic().Content(),
              "<a href=\"" + longAddress.toStdString() + "\">" + test::Gbk("直接下载</a>"));
-    QCOMPARE(window->LinkBox(2)->Logic().Content(),
+    QCOMPARE(test::LinkBox(window, 2)->Logic().Content(),
              test::Gbk("<a href=\"thunder://QUFodHRwOi8veC95Wlo=\">迅雷下载</a>"));
 }
 
@@ -261,10 +263,10 @@ void ConvertUiTest::closeDuringALongDecode()
 void ConvertUiTest::aNewResultShowsItsStart()
 {
     Convert(QStringLiteral("http://a/") + QString(3000, QLatin1Char('x')));
-    QLineEdit *box = window->EditBox(3);
+    QLineEdit *box = test::EditBox(window, 3);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_End);
-    window->findChild<QPushButton *>(QStringLiteral("按钮1"))->setFocus();
+    test::ConvertButton(window)->setFocus();
     QTest::qWait(20);
     Convert(QStringLiteral("http://a/b") + QString(80, QLatin1Char('y')));
     QTest::qWait(20);

@@ -14,6 +14,7 @@
 #include "ui/qt/fatal_error.h"
 #include "ui/qt/link_box_widget.h"
 #include "ui/qt/main_window.h"
+#include "window_controls.h"
 
 using namespace korimbo;
 using korimbo::test::FakeOpener;
@@ -100,12 +101,12 @@ void FatalErrorTest::clicksStopButLinksStillOpen()
     QPointer<MainWindow> window = new MainWindow;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->EditBox(1)->setText(QStringLiteral("http://a/b.rar"));
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("按钮1")), Qt::LeftButton);
-    QVERIFY(window->EditBox(2)->text().isEmpty());
+    test::EditBox(window, 1)->setText(QStringLiteral("http://a/b.rar"));
+    QTest::mouseClick(test::ConvertButton(window), Qt::LeftButton);
+    QVERIFY(test::EditBox(window, 2)->text().isEmpty());
     // The fixed links still open.
     const DesktopOpener previous = SetDesktopOpener(&FakeOpener);
-    LinkBoxWidget *box = window->LinkBox(5);
+    LinkBoxWidget *box = test::LinkBox(window, 5);
     const Rect link = box->Logic().Runs().at(0).box;
     const QPoint where = box->mapTo(window, QPoint(link.x + 2, link.y + 2));
     QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, where);

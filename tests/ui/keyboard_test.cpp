@@ -6,6 +6,7 @@
 
 #include "ui/qt/link_box_widget.h"
 #include "ui/qt/main_window.h"
+#include "window_controls.h"
 
 using namespace korimbo;
 
@@ -85,7 +86,7 @@ void KeyboardTest::keys()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(bool, closes);
-    window->EditBox(1)->setText(QStringLiteral("http://a/b.rar"));
+    test::EditBox(window, 1)->setText(QStringLiteral("http://a/b.rar"));
     Control(control)->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), Control(control));
     QTest::keyClick(Control(control), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -97,7 +98,7 @@ void KeyboardTest::keys()
     QVERIFY(window->isVisible());
     QCOMPARE(QApplication::focusWidget(), Control(control)); // Enter moves nothing
     for (int number = 2; number <= 5; ++number)
-        QVERIFY(window->EditBox(number)->text().isEmpty()); // and converts nothing
+        QVERIFY(test::EditBox(window, number)->text().isEmpty()); // and converts nothing
 }
 
 void KeyboardTest::focusComesBackOnActivation()

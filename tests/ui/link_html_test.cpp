@@ -8,6 +8,7 @@ namespace korimbo {
 namespace {
 
 using test::Gbk;
+using enum OutputKind;
 
 struct LinkCase
 {

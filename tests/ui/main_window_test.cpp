@@ -10,6 +10,7 @@
 #include "gbk.h"
 #include "ui/qt/link_box_widget.h"
 #include "ui/qt/main_window.h"
+#include "window_controls.h"
 
 using namespace korimbo;
 
@@ -164,7 +165,7 @@ void MainWindowTest::fixedLinks()
     QCOMPARE(runs[1].link, -1);
     QCOMPARE(runs[1].text, std::string("|"));
     for (int number = 1; number <= 4; ++number)
-        QVERIFY(window->LinkBox(number)->Logic().Content().empty());
+        QVERIFY(test::LinkBox(window, number)->Logic().Content().empty());
 }
 
 void MainWindowTest::focusStartsInTheInputBox()

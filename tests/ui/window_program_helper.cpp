@@ -20,6 +20,7 @@
 #include "ui/qt/fatal_error.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/window_program.h"
+#include "window_controls.h"
 
 using namespace korimbo;
 
@@ -63,15 +64,15 @@ int main(int argc, char **argv)
         if (mode == "escape") {
             QTimer::singleShot(0, &window, [&window] {
                 QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(window.EditBox(1), &escape);
+                QApplication::sendEvent(test::EditBox(&window, 1), &escape);
             });
         } else if (mode == "close-during-decode") {
             InstallQtEventsHook(&FastClock);
             qtHook = SetPendingEventsHook(&CloseOnFirstCall);
-            const AnsiText link = EncodeThunder(AnsiText("http://a/" + std::string(200'000, 'x')));
-            window.EditBox(1)->setText(QString::fromLatin1(link.c_str()));
-            QTimer::singleShot(0, &window,
-                               [&window] { window.findChild<QPushButton *>(QStringLiteral("按钮1"))->click(); });
+            const AnsiText link =
+                ConvertAddress(AnsiText("http://a/" + std::string(200'000, 'x')), OutputKind::ThunderLink);
+            test::EditBox(&window, 1)->setText(QString::fromLatin1(link.c_str()));
+            QTimer::singleShot(0, &window, [&window] { test::ConvertButton(&window)->click(); });
         }
     });
     if (decodedAfterClose)

@@ -1,37 +1,39 @@
 #include "ui/logic/convert_command.h"
 
+#include <new>
+
+#include "convert/runtime.h"
 #include "ui/logic/link_html.h"
 
 namespace korimbo {
 namespace {
 
-constexpr int kInputBox = 1;
-int OutputBox(int kind)
+void Run(ConvertWindow &window)
 {
-    return kind + 2;
-}
-int LinkBoxOf(int kind)
-{
-    return kind + 1;
+    for (const OutputKind kind : kAllKinds) {
+        if (!window.IsOpen())
+            return;
+        const AnsiText result = ConvertAddress(window.ReadInputBox(), kind);
+        // The decode may have dispatched a close of the window: then stop without a trace.
+        if (!window.IsOpen())
+            return;
+        window.WriteOutputBox(kind, result);
+    }
+    for (const OutputKind kind : kAllKinds) {
+        if (!window.IsOpen())
+            return;
+        window.SetLinkBoxContent(kind, LinkHtml(window.ReadOutputBox(kind), kind));
+    }
 }
 
 } // namespace
 
 void RunConvertCommand(ConvertWindow &window)
 {
-    for (int kind = RealAddress; kind <= WhirlwindLink; ++kind) {
-        if (!window.IsOpen())
-            return;
-        const AnsiText result = ConvertAddress(window.ReadEditBox(kInputBox), kind);
-        // The decode may have dispatched a close of the window: then stop without a trace.
-        if (!window.IsOpen())
-            return;
-        window.WriteEditBox(OutputBox(kind), result);
-    }
-    for (int kind = RealAddress; kind <= WhirlwindLink; ++kind) {
-        if (!window.IsOpen())
-            return;
-        window.SetLinkBoxContent(LinkBoxOf(kind), LinkHtml(window.ReadEditBox(OutputBox(kind)), OutputKind(kind)));
+    try {
+        Run(window);
+    } catch (const AllocationFailure &failure) {
+        FatalAllocationError(failure.bytes());
     }
 }
 

@@ -1,6 +1,5 @@
 #include "ui/logic/link_html.h"
 
-#include <array>
 #include <string>
 
 #include "ui/logic/html_entities.h"
@@ -16,13 +15,6 @@
 namespace korimbo {
 namespace {
 
-// The link labels in GBK: 直接下载, 迅雷下载, 快车下载, 旋风下载.
-constexpr std::array<std::string_view, 4> kLinkLabels{
-    "\xD6\xB1\xBD\xD3\xCF\xC2\xD4\xD8",
-    "\xD1\xB8\xC0\xD7\xCF\xC2\xD4\xD8",
-    "\xBF\xEC\xB3\xB5\xCF\xC2\xD4\xD8",
-    "\xD0\xFD\xB7\xE7\xCF\xC2\xD4\xD8",
-};
 constexpr std::string_view kSiteLabel = "\xB7\xC3\xCE\xCA\xB9\xD9\xCD\xF8"; // 访问官网
 constexpr std::string_view kHomeLabel = "\xBF\xD5\xBC\xE4";                 // 空间
 
@@ -33,7 +25,7 @@ ByteSet LinkHtml(const AnsiText &address, OutputKind kind)
     std::string html = "<a href=\"";
     html += EscapeHtml(address.bytes());
     html += "\">";
-    html += kLinkLabels.at(static_cast<std::size_t>(kind));
+    html += Traits(kind).linkCaption;
     html += "</a>";
     return ByteSet(std::move(html));
 }

@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "convert/address.h"
 #include "convert/bytes.h"
+#include "convert/link_forms.h"
+#include "convert/text.h"
 
 // The HTML that the link boxes show, in GBK bytes.
 namespace korimbo {

@@ -13,14 +13,19 @@ bool QtConvertView::IsOpen() const
     return window_ && !window_->IsClosing();
 }
 
-AnsiText QtConvertView::ReadEditBox(int number) const
+AnsiText QtConvertView::ReadInputBox() const
 {
-    return AnsiText(ToGbk(window_->EditBox(number)->text()));
+    return AnsiText(ToGbk(window_->InputBox()->text()));
 }
 
-void QtConvertView::WriteEditBox(int number, const AnsiText &text)
+AnsiText QtConvertView::ReadOutputBox(OutputKind kind) const
 {
-    QLineEdit *box = window_->EditBox(number);
+    return AnsiText(ToGbk(window_->OutputBox(kind)->text()));
+}
+
+void QtConvertView::WriteOutputBox(OutputKind kind, const AnsiText &text)
+{
+    QLineEdit *box = window_->OutputBox(kind);
     // A line edit keeps its horizontal scroll from the old text and corrects it only while it
     // paints, one paint late: scrolled to the end of a long text, it would show the tail of a
     // shorter new one. Painting the emptied box off screen first brings it back to the start.
@@ -31,9 +36,9 @@ void QtConvertView::WriteEditBox(int number, const AnsiText &text)
     box->setCursorPosition(0); // show the start of the text, as a freshly set edit box does
 }
 
-void QtConvertView::SetLinkBoxContent(int number, const ByteSet &html)
+void QtConvertView::SetLinkBoxContent(OutputKind kind, const ByteSet &html)
 {
-    window_->LinkBox(number)->SetHtmlContent(html.bytes());
+    window_->LinkBox(kind)->SetHtmlContent(html.bytes());
 }
 
 } // namespace korimbo

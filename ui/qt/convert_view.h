@@ -15,9 +15,10 @@ class QtConvertView : public ConvertWindow
     explicit QtConvertView(MainWindow *window) : window_(window) {}
 
     bool IsOpen() const override;
-    AnsiText ReadEditBox(int number) const override;
-    void WriteEditBox(int number, const AnsiText &text) override;
-    void SetLinkBoxContent(int number, const ByteSet &html) override;
+    AnsiText ReadInputBox() const override;
+    AnsiText ReadOutputBox(OutputKind kind) const override;
+    void WriteOutputBox(OutputKind kind, const AnsiText &text) override;
+    void SetLinkBoxContent(OutputKind kind, const ByteSet &html) override;
 
   private:
     QPointer<MainWindow> window_;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -48,13 +49,14 @@ MainWindow::MainWindow(QWidget *parent)
     setFixedSize(kClientWidth, kClientHeight);
     CreateControls();
     installEventFilter(this);
-    EditBox(1)->setFocus();
+    InputBox()->setFocus();
     FitFrame(ReportedFrame());
 }
 
 void MainWindow::CreateControls()
 {
-    for (const ControlLayout &entry : kControls) {
+    for (std::size_t index = 0; index < kControls.size(); ++index) {
+        const ControlLayout &entry = kControls[index];
         QWidget *control = nullptr;
         switch (entry.kind) {
         case ControlKind::EditBox: {
@@ -92,32 +94,54 @@ void MainWindow::CreateControls()
         control->setObjectName(FromUtf8(entry.name));
         control->setGeometry(entry.left, entry.top, entry.width, entry.height);
         control->installEventFilter(this);
+        controls_[index] = control;
     }
-    LinkBox(5)->SetHtmlContent(MakerLinksHtml().bytes());
+    MakerLinksBox()->SetHtmlContent(MakerLinksHtml().bytes());
     // Each edit box is named by its label, for assistive technology; the labels have no access
     // key, so the keyboard stays as it is.
-    for (const auto &[box, label] : kEditBoxLabels) {
-        QLineEdit *edit = findChild<QLineEdit *>(FromUtf8(box), Qt::FindDirectChildrenOnly);
-        findChild<QLabel *>(FromUtf8(label), Qt::FindDirectChildrenOnly)->setBuddy(edit);
-        edit->setAccessibleName(FromUtf8(AccessibleEditBoxName(box)));
+    for (std::size_t index = 0; index < kControls.size(); ++index) {
+        if (kControls[index].kind != ControlKind::EditBox)
+            continue;
+        static_cast<QLabel *>(controls_[CaptionIndex(index)])->setBuddy(controls_[index]);
+        controls_[index]->setAccessibleName(FromUtf8(AccessibleEditBoxName(index)));
     }
     QWidget *previous = nullptr;
-    for (const std::string_view name : kTabCycle) {
-        QWidget *next = findChild<QWidget *>(FromUtf8(name), Qt::FindDirectChildrenOnly);
+    for (const std::size_t index : kTabCycle) {
         if (previous)
-            setTabOrder(previous, next);
-        previous = next;
+            setTabOrder(previous, controls_[index]);
+        previous = controls_[index];
     }
 }
 
-QLineEdit *MainWindow::EditBox(int number) const
+QLineEdit *MainWindow::InputBox() const
 {
-    return findChild<QLineEdit *>(QStringLiteral("编辑框%1").arg(number), Qt::FindDirectChildrenOnly);
+    return static_cast<QLineEdit *>(controls_[ControlIndex(ControlRole::InputBox)]);
 }
 
-LinkBoxWidget *MainWindow::LinkBox(int number) const
+QLineEdit *MainWindow::OutputBox(OutputKind kind) const
 {
-    return findChild<LinkBoxWidget *>(QStringLiteral("简单超文本框%1").arg(number), Qt::FindDirectChildrenOnly);
+    return static_cast<QLineEdit *>(controls_[ControlIndex(ControlRole::OutputBox, kind)]);
+}
+
+QPushButton *MainWindow::ConvertButton() const
+{
+    return static_cast<QPushButton *>(controls_[ControlIndex(ControlRole::ConvertButton)]);
+}
+
+LinkBoxWidget *MainWindow::LinkBox(OutputKind kind) const
+{
+    return static_cast<LinkBoxWidget *>(controls_[ControlIndex(ControlRole::LinkBox, kind)]);
+}
+
+LinkBoxWidget *MainWindow::MakerLinksBox() const
+{
+    return static_cast<LinkBoxWidget *>(controls_[ControlIndex(ControlRole::MakerLinks)]);
+}
+
+void MainWindow::ConvertAtStart(const QString &address)
+{
+    InputBox()->setText(address);
+    QMetaObject::invokeMethod(ConvertButton(), &QPushButton::click, Qt::QueuedConnection);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <array>
+
 #include <QMargins>
 #include <QWidget>
 
+#include "convert/link_forms.h"
+
 class QLineEdit;
+class QPushButton;
 
 namespace korimbo {
 
@@ -23,9 +28,18 @@ class MainWindow : public QWidget
     // Whether the window has been closed (it is then about to be deleted).
     bool IsClosing() const { return closing_; }
 
-    // Edit box `number` (1 to 5) and link box `number` (1 to 5).
-    QLineEdit *EditBox(int number) const;
-    LinkBoxWidget *LinkBox(int number) const;
+    // The controls by role: 原始地址, the output box of each form, 转换, the link box of each form,
+    // and the box of the maker's two links.
+    QLineEdit *InputBox() const;
+    QLineEdit *OutputBox(OutputKind kind) const;
+    QPushButton *ConvertButton() const;
+    LinkBoxWidget *LinkBox(OutputKind kind) const;
+    LinkBoxWidget *MakerLinksBox() const;
+
+    // Places `address` into 原始地址 as typed text is, and makes the Convert command run once, as a
+    // click on 转换 does, when the event loop next runs: for a window about to be shown, once it
+    // is shown.
+    void ConvertAtStart(const QString &address);
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,6 +57,8 @@ class MainWindow : public QWidget
     // The frame the desktop reports now (null before the window is shown).
     QMargins ReportedFrame() const;
 
+    // The controls in the order of kControls.
+    std::array<QWidget *, 16> controls_{};
     bool closing_ = false;
     bool frameFitted_ = false;
 };

@@ -21,27 +21,28 @@ HWND mainWindow = nullptr;
 bool closing = false;
 HWND focusWhenDeactivated = nullptr;
 
-int IndexOf(std::string_view name)
+// The control's ID: its place in kControls after kFirstControlId.
+int ControlId(std::size_t index)
 {
-    for (std::size_t i = 0; i < kControls.size(); ++i)
-        if (kControls[i].name == name)
-            return static_cast<int>(i);
-    return -1;
+    return kFirstControlId + static_cast<int>(index);
 }
 
-HWND Control(HWND window, std::string_view name)
+HWND Control(HWND window, std::size_t index)
 {
-    return GetDlgItem(window, kFirstControlId + IndexOf(name));
+    return GetDlgItem(window, ControlId(index));
 }
 
-HWND EditBox(HWND window, int number)
+// The control with `role` (and `form`, for the roles that serve one form).
+HWND Control(HWND window, ControlRole role, OutputKind form = OutputKind::RealAddress)
 {
-    return GetDlgItem(window, kFirstControlId + number - 1);
+    return Control(window, ControlIndex(role, form));
 }
 
-HWND LinkBoxWindow(HWND window, int number)
+std::wstring EditText(HWND box)
 {
-    return Control(window, "简单超文本框" + std::to_string(number));
+    std::wstring text = WideBuffer(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1);
+    text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 // The Convert command's view of the window.
@@ -51,20 +52,21 @@ class Win32ConvertView : public ConvertWindow
     explicit Win32ConvertView(HWND window) : window_(window) {}
 
     bool IsOpen() const override { return MainWindowOpen(window_); }
-    AnsiText ReadEditBox(int number) const override
+    AnsiText ReadInputBox() const override
     {
-        HWND box = EditBox(window_, number);
-        std::wstring text = WideBuffer(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1);
-        text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
-        return AnsiText(GbkFromWide(text));
+        return AnsiText(GbkFromWide(EditText(Control(window_, ControlRole::InputBox))));
     }
-    void WriteEditBox(int number, const AnsiText &text) override
+    AnsiText ReadOutputBox(OutputKind kind) const override
     {
-        SetWindowTextW(EditBox(window_, number), WideFromGbk(text.bytes()).c_str());
+        return AnsiText(GbkFromWide(EditText(Control(window_, ControlRole::OutputBox, kind))));
     }
-    void SetLinkBoxContent(int number, const ByteSet &html) override
+    void WriteOutputBox(OutputKind kind, const AnsiText &text) override
     {
-        SetLinkBoxHtml(LinkBoxWindow(window_, number), html.bytes());
+        SetWindowTextW(Control(window_, ControlRole::OutputBox, kind), WideFromGbk(text.bytes()).c_str());
+    }
+    void SetLinkBoxContent(OutputKind kind, const ByteSet &html) override
+    {
+        SetLinkBoxHtml(Control(window_, ControlRole::LinkBox, kind), html.bytes());
     }
 
   private:
@@ -109,11 +111,12 @@ HWND CreateControl(HWND window, HINSTANCE instance, const ControlLayout &entry, 
 bool CreateControls(HWND window, HINSTANCE instance)
 {
     for (std::size_t i = 0; i < kControls.size(); ++i)
-        if (!CreateControl(window, instance, kControls[i], kFirstControlId + static_cast<int>(i)))
+        if (!CreateControl(window, instance, kControls[i], ControlId(i)))
             return false;
-    SetLinkBoxHtml(LinkBoxWindow(window, 5), MakerLinksHtml().bytes());
-    for (const auto &[box, label] : kEditBoxLabels)
-        NameEditBox(Control(window, box), AccessibleEditBoxName(box));
+    SetLinkBoxHtml(Control(window, ControlRole::MakerLinks), MakerLinksHtml().bytes());
+    for (std::size_t i = 0; i < kControls.size(); ++i)
+        if (kControls[i].kind == ControlKind::EditBox)
+            NameEditBox(Control(window, i), AccessibleEditBoxName(i));
     return true;
 }
 
@@ -160,7 +163,8 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_3DFACE));
     }
     case WM_COMMAND:
-        if (LOWORD(wParam) == kFirstControlId + IndexOf("按钮1") && HIWORD(wParam) == BN_CLICKED && !ClicksStopped()) {
+        if (LOWORD(wParam) == ControlId(ControlIndex(ControlRole::ConvertButton)) && HIWORD(wParam) == BN_CLICKED &&
+            !ClicksStopped()) {
             Win32ConvertView view(window);
             RunConvertCommand(view);
             return 0;
@@ -227,14 +231,14 @@ HWND CreateMainWindow(HINSTANCE instance, const std::optional<std::wstring> &sta
     mainWindow = window;
     closing = false;
     if (startAddress)
-        SetWindowTextW(EditBox(window, 1), startAddress->c_str());
+        SetWindowTextW(Control(window, ControlRole::InputBox), startAddress->c_str());
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         ShowWindow(child, SW_SHOWNA);
     ShowWindow(window, SW_SHOWNORMAL);
     SetForegroundWindow(window);
     UpdateWindow(window);
     if (startAddress) {
-        const int button = kFirstControlId + IndexOf("按钮1");
+        const int button = ControlId(ControlIndex(ControlRole::ConvertButton));
         PostMessageW(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(window, button)));
     }

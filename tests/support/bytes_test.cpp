@@ -1,11 +1,11 @@
-#include "convert/bytes.h"
+#include "tests/support/byte_ops.h"
 
 #include <array>
 
 #include <gtest/gtest.h>
 
-#include "fatal_exit.h"
-#include "hex.h"
+#include "tests/support/fatal_exit.h"
+#include "tests/support/hex.h"
 
 namespace korimbo {
 namespace {

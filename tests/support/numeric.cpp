@@ -1,4 +1,4 @@
-#include "convert/numeric.h"
+#include "tests/support/numeric.h"
 
 #include <cmath>
 

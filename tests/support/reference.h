@@ -7,13 +7,13 @@
 
 #include "convert/address.h"
 #include "convert/base64.h"
-#include "convert/bytes.h"
-#include "convert/numeric.h"
-#include "convert/text.h"
+#include "tests/support/byte_ops.h"
+#include "tests/support/numeric.h"
+#include "tests/support/text_ops.h"
 
 // The codec and the address conversion written step by step as their rules read, on the text and
-// byte operations, one value after another. The fast code is checked against them by the
-// reference tests (tests/convert/reference_test.cpp) and by the fuzz targets (fuzz/).
+// byte operations, one value after another. The fast code in convert/ is checked against them by
+// the reference tests (tests/convert/reference_test.cpp) and by the fuzz targets (fuzz/).
 namespace korimbo::reference {
 
 // Pads a copy with zero bytes to whole groups of three, writes four characters per group and

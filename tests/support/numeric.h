@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// The arithmetic the Base64 codec computes with: whole-number division on doubles, and bit
-// operations on 32-bit integers.
+// The arithmetic the step-by-step Base64 reference computes with: whole-number division on doubles,
+// and bit operations on 32-bit integers.
 namespace korimbo {
 
 // x / y with the fraction dropped toward zero. A zero divisor (0.0 or -0.0) is a fatal error.

@@ -1,11 +1,11 @@
-#include "convert/numeric.h"
+#include "tests/support/numeric.h"
 
 #include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
 
-#include "fatal_exit.h"
+#include "tests/support/fatal_exit.h"
 
 namespace korimbo {
 namespace {

@@ -1,10 +1,10 @@
-#include "convert/text.h"
+#include "tests/support/text_ops.h"
 
 #include <limits>
 
 #include <gtest/gtest.h>
 
-#include "hex.h"
+#include "tests/support/hex.h"
 
 namespace korimbo {
 namespace {
