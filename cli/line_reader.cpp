@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <exception>
+#include <new>
 
 #include "cli/platform.h"
 
 namespace korimbo {
 namespace {
 
-// Lines whose buffer reaches this size are worth backing with large pages as they grow.
+// Line blocks from this size on are worth backing with large pages.
 constexpr std::size_t kLargeLine = 4 << 20;
 
 } // namespace
@@ -18,6 +19,11 @@ constexpr std::size_t kLargeLine = 4 << 20;
 LineReader::LineReader(int fd, std::size_t bufferSize, std::size_t maxLength)
     : fd_(fd), maxLength_(maxLength), buffer_(bufferSize > 0 ? bufferSize : 1)
 {
+}
+
+LineReader::~LineReader()
+{
+    std::free(line_);
 }
 
 bool LineReader::Fill()
@@ -44,9 +50,60 @@ bool LineReader::Fill()
     }
 }
 
-LineReader::Status LineReader::Next(std::string &line)
+void LineReader::ReleaseLine()
 {
-    line.clear();
+    std::free(line_);
+    line_ = nullptr;
+    lineSize_ = 0;
+    lineCapacity_ = 0;
+}
+
+void LineReader::Reserve(std::size_t capacity)
+{
+    // realloc keeps the bytes, and grows a large block in place where the system can.
+    void *grown = std::realloc(line_, capacity);
+    if (grown == nullptr)
+        throw std::bad_alloc();
+    line_ = static_cast<char *>(grown);
+    lineCapacity_ = capacity;
+    if (capacity >= kLargeLine)
+        AdviseLargeBuffer(line_ + lineSize_, capacity - lineSize_);
+}
+
+void LineReader::Append(const char *bytes, std::size_t count)
+{
+    const std::size_t needed = lineSize_ + count;
+    if (needed > lineCapacity_) {
+        const std::size_t doubled = std::max(needed, std::max<std::size_t>(2 * lineCapacity_, 256));
+        std::size_t target = doubled;
+        // Once a line outgrows the read buffer, a regular file tells how much more there is to
+        // read: the line then needs no more than that, had in one step.
+        if (lineSize_ > 0 && needed > buffer_.size()) {
+            if (const auto left = BytesLeftToRead(fd_)) {
+                const unsigned long long rest = lineSize_ + (end_ - begin_) + *left;
+                target = static_cast<std::size_t>(std::min<unsigned long long>(rest, maxLength_ + 2));
+                target = std::max(target, needed);
+            }
+        }
+        try {
+            Reserve(target);
+        } catch (const std::bad_alloc &) {
+            if (target == doubled)
+                throw;
+            Reserve(doubled); // the rest of the file at once is more than can be had
+        }
+    }
+    std::memcpy(line_ + lineSize_, bytes, count);
+    lineSize_ = needed;
+}
+
+LineReader::Status LineReader::Next(std::string_view &line)
+{
+    line = {};
+    // A block much larger than the last line is given back before the next one.
+    if (lineCapacity_ >= kLargeLine && lineCapacity_ / 4 > lineSize_)
+        ReleaseLine();
+    lineSize_ = 0;
     bool started = false;  // some byte of this line was seen
     bool tooLong = false;  // the line outgrew the maximum; its bytes are being skipped
     bool noMemory = false; // the line outgrew the memory the program could get; skipped too
@@ -58,10 +115,11 @@ LineReader::Status LineReader::Next(std::string &line)
                 return Status::End;
             if (noMemory)
                 return Status::NoMemory;
-            if (tooLong || line.size() > maxLength_) {
-                std::string().swap(line);
+            if (tooLong || lineSize_ > maxLength_) {
+                ReleaseLine();
                 return Status::TooLong;
             }
+            line = std::string_view(line_, lineSize_);
             return Status::Line;
         }
         started = true;
@@ -71,21 +129,16 @@ LineReader::Status LineReader::Next(std::string &line)
         const std::size_t taken =
             found ? static_cast<std::size_t>(static_cast<const char *>(found) - chunk) : available;
         // One byte above the maximum may still be the CR of the line end.
-        if (!tooLong && !noMemory && line.size() + taken > maxLength_ + 1) {
+        if (!tooLong && !noMemory && lineSize_ + taken > maxLength_ + 1) {
             tooLong = true;
-            std::string().swap(line);
+            ReleaseLine();
         }
         if (!tooLong && !noMemory) {
             try {
-                if (line.size() + taken > line.capacity() && line.capacity() >= kLargeLine) {
-                    // A long line grows by doubling; the new room is one large buffer to fill.
-                    line.reserve(std::max(line.size() + taken, 2 * line.capacity()));
-                    AdviseLargeBuffer(line.data() + line.size(), line.capacity() - line.size());
-                }
-                line.append(chunk, taken);
-            } catch (const std::exception &) { // std::bad_alloc, or std::length_error beyond max_size
+                Append(chunk, taken);
+            } catch (const std::bad_alloc &) {
                 noMemory = true;
-                std::string().swap(line);
+                ReleaseLine();
             }
         }
         begin_ += taken;
@@ -95,12 +148,13 @@ LineReader::Status LineReader::Next(std::string &line)
                 return Status::NoMemory;
             if (tooLong)
                 return Status::TooLong;
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (line.size() > maxLength_) {
-                std::string().swap(line);
+            if (lineSize_ > 0 && line_[lineSize_ - 1] == '\r')
+                --lineSize_;
+            if (lineSize_ > maxLength_) {
+                ReleaseLine();
                 return Status::TooLong;
             }
+            line = std::string_view(line_, lineSize_);
             return Status::Line;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ int StandardInputFd();
 // Reads at most `size` bytes of `fd` into `buffer`: the count read, 0 at the end, or -1 with
 // errno set.
 long long ReadSome(int fd, char *buffer, std::size_t size);
+
+// For a regular file, the number of bytes from the descriptor's read position to the end of the
+// file; nothing for anything else (a pipe, a terminal), whose length is not known up front.
+std::optional<unsigned long long> BytesLeftToRead(int fd);
 
 // Tells the system that the memory at `data` is one large buffer about to be filled, so that it
 // may back it with large pages (fewer page faults); does nothing where there is no such advice.

@@ -2,6 +2,7 @@
 #include "cli/platform.h"
 
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -30,6 +31,17 @@ int StandardInputFd()
 long long ReadSome(int fd, char *buffer, std::size_t size)
 {
     return read(fd, buffer, size);
+}
+
+std::optional<unsigned long long> BytesLeftToRead(int fd)
+{
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    const off_t position = lseek(fd, 0, SEEK_CUR);
+    if (position < 0 || position > status.st_size)
+        return std::nullopt;
+    return static_cast<unsigned long long>(status.st_size - position);
 }
 
 void AdviseLargeBuffer(void *data, std::size_t size)

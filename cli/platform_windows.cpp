@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
 #include <shellapi.h>
@@ -79,6 +80,17 @@ int StandardInputFd()
 long long ReadSome(int fd, char *buffer, std::size_t size)
 {
     return _read(fd, buffer, static_cast<unsigned>(size < INT_MAX ? size : INT_MAX));
+}
+
+std::optional<unsigned long long> BytesLeftToRead(int fd)
+{
+    struct _stati64 status;
+    if (_fstati64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG)
+        return std::nullopt;
+    const long long position = _telli64(fd);
+    if (position < 0 || position > status.st_size)
+        return std::nullopt;
+    return static_cast<unsigned long long>(status.st_size - position);
 }
 
 void AdviseLargeBuffer(void *, std::size_t)

@@ -41,7 +41,7 @@ void ConvertStandardInput(ConvertSession &session, int inputFd)
     LineReader reader(inputFd);
     // Whoever feeds the input line by line sees each answer before the program waits again.
     reader.SetBeforeRead([&session] { session.Flush(); });
-    std::string line;
+    std::string_view line;
     // Once the output has failed, converting more would only be lost.
     for (unsigned long long number = 1; session.writeError() == 0; ++number) {
         const InputName where{"line", number};

@@ -16,7 +16,7 @@ TEST(LineReader, ReportsAReadError)
     const int directory = open("/", O_RDONLY | O_DIRECTORY);
     ASSERT_GE(directory, 0);
     LineReader reader(directory);
-    std::string line;
+    std::string_view line;
     EXPECT_EQ(reader.Next(line), LineReader::Status::Error);
     EXPECT_EQ(reader.error(), EISDIR);
     close(directory);

@@ -36,10 +36,10 @@ std::vector<std::string> ReadAll(const std::string &input, std::size_t bufferSiz
     std::rewind(file);
     LineReader reader(fileno(file), bufferSize, maxLength);
     std::vector<std::string> results;
-    std::string line;
+    std::string_view line;
     for (LineReader::Status status; (status = reader.Next(line)) != LineReader::Status::End;) {
         if (status == LineReader::Status::Line)
-            results.push_back(line);
+            results.emplace_back(line);
         else
             results.push_back(status == LineReader::Status::TooLong ? "<too long>" : "<error>");
         if (status == LineReader::Status::Error)
@@ -70,6 +70,8 @@ const std::vector<LineCase> kLineCases{
     {"a\r", {"a\r"}},       // no LF follows, so the CR stays
     {" x \t\n", {" x \t"}}, // nothing else is trimmed
     {"\n\n\nlast", {"", "", "", "last"}},
+    // Longer than the small buffers: the line grows to the rest of the file, then shorter lines follow.
+    {"0123456789abcdefghij\r\nx\n0123456789", {"0123456789abcdefghij", "x", "0123456789"}},
 };
 
 } // namespace

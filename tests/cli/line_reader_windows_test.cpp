@@ -19,7 +19,7 @@ TEST(LineReader, ReportsAReadError)
     const int writeOnly = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
     ASSERT_GE(writeOnly, 0);
     LineReader reader(writeOnly);
-    std::string line;
+    std::string_view line;
     EXPECT_EQ(reader.Next(line), LineReader::Status::Error);
     EXPECT_EQ(reader.error(), EBADF);
     _close(writeOnly);
