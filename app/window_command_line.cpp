@@ -1,8 +1,6 @@
 #include "app/window_command_line.h"
 
-#ifndef KORIMBO_VERSION
-#error "KORIMBO_VERSION must name the project's version"
-#endif
+#include "korimbo_config.h"
 
 namespace korimbo {
 namespace {

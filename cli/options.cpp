@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#ifndef KORIMBO_VERSION
-#error "KORIMBO_VERSION must name the project's version"
-#endif
+#include "korimbo_config.h"
 
 namespace korimbo {
 namespace {

@@ -5,6 +5,8 @@
 #include <QProcessEnvironment>
 #include <QtTest>
 
+#include "korimbo_config.h"
+
 class KorimboCommandTest : public QObject
 {
     Q_OBJECT

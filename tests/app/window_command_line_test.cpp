@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "korimbo_config.h"
+
 namespace korimbo {
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "korimbo_config.h"
 #include "tool.h"
 
 using namespace korimbo::testing;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "korimbo_config.h"
+
 namespace {
 
 std::wstring ToolPath()

@@ -2,15 +2,8 @@
 
 #include <string>
 
+#include "korimbo_config.h"
 #include "ui/logic/html_entities.h"
-
-// The build sets the maker's two addresses; these placeholders serve a build that does not.
-#ifndef KORIMBO_SITE_ADDRESS
-#define KORIMBO_SITE_ADDRESS "http://www.example.com/"
-#endif
-#ifndef KORIMBO_HOME_ADDRESS
-#define KORIMBO_HOME_ADDRESS "http://home.example.com/"
-#endif
 
 namespace korimbo {
 namespace {

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-// The build sets the platform's limit where it has one.
-#ifndef KORIMBO_MAX_TARGET_UTF8_BYTES
-#define KORIMBO_MAX_TARGET_UTF8_BYTES std::numeric_limits<std::size_t>::max()
-#endif
+#include "korimbo_config.h"
 
 namespace korimbo {
 
-const std::size_t kMaxTargetUtf8Bytes = KORIMBO_MAX_TARGET_UTF8_BYTES;
+const std::size_t kMaxTargetUtf8Bytes = KORIMBO_MAX_TARGET_UTF8_BYTES > 0 ? KORIMBO_MAX_TARGET_UTF8_BYTES
+                                                                          : std::numeric_limits<std::size_t>::max();
 
 namespace {
 

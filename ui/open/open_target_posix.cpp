@@ -3,14 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "korimbo_config.h"
 #include "ui/open/gbk_utf8.h"
 #include "ui/open/spawn_detached.h"
-
-// The desktop's opener program, chosen by the build: xdg-open on Linux and other free desktops,
-// open on macOS.
-#ifndef KORIMBO_DESKTOP_OPENER
-#error "KORIMBO_DESKTOP_OPENER must name the desktop's opener program"
-#endif
 
 namespace korimbo {
 
