@@ -4,9 +4,10 @@
 
 namespace korimbo {
 
-// Decides when the events hook, which the decoder calls once per four characters, really
-// dispatches the waiting events: at most once per interval, so a long decode stays fast and the
-// window still answers. The clock is injectable for tests.
+// Decides when the events hook really dispatches the waiting events. The decoder calls the hook
+// once per group of four characters that it decodes one at a time, and once per block of up to
+// 1,024 groups that it decodes together; the throttle lets it dispatch at most once per interval,
+// so a long decode stays fast and the window still answers. The clock is injectable for tests.
 class EventThrottle
 {
   public:
@@ -17,7 +18,7 @@ class EventThrottle
     static std::int64_t SteadyMicroseconds();
 
     // The clock is read on every `callsPerClockRead`-th call only: reading it costs more than
-    // decoding the group of four characters that comes with each call.
+    // decoding the group of four characters that comes with most calls.
     explicit EventThrottle(Clock clock = &SteadyMicroseconds, std::int64_t intervalMicroseconds = 10'000,
                            int callsPerClockRead = 64);
 
