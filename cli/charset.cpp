@@ -5,12 +5,20 @@
 #include <utility>
 
 #include "convert/address.h"
+#include "convert/base64.h"
 
 namespace korimbo {
 namespace {
 
-// Every character of every link, apart from the address's own bytes.
-constexpr std::string_view kLinkCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=&:[]";
+// Every character that a built link holds: the Base64 alphabet, its padding, and the characters of
+// the forms' prefixes and suffixes.
+std::string LinkCharacters()
+{
+    std::string characters = std::string(kBase64Alphabet) + "=";
+    for (const OutputKind kind : kAllKinds)
+        characters.append(Traits(kind).prefix).append(Traits(kind).suffix);
+    return characters;
+}
 
 bool IsAscii(std::string_view text)
 {
@@ -95,9 +103,10 @@ std::variant<LinkCharsets, std::string> OpenLinkCharsets(const std::string &loca
     std::optional<CharsetConverter> fromLink = CharsetConverter::Open(linkName, localeName);
     if (!toLink || !fromLink)
         return "unknown charset '" + linkName + "' (or no conversion between it and " + localeName + ")";
+    const std::string linkCharacters = LinkCharacters();
     std::optional<CharsetConverter> fromAscii = CharsetConverter::Open("ASCII", linkName);
     std::optional<CharsetConverter> toAscii = CharsetConverter::Open(linkName, "ASCII");
-    if (!fromAscii || !toAscii || !KeepsText(*fromAscii, kLinkCharacters) || !KeepsText(*toAscii, kLinkCharacters))
+    if (!fromAscii || !toAscii || !KeepsText(*fromAscii, linkCharacters) || !KeepsText(*toAscii, linkCharacters))
         return "charset '" + linkName + "' cannot carry links: it does not keep ASCII letters, digits and " +
                "punctuation as the same single bytes";
 
@@ -107,7 +116,7 @@ std::variant<LinkCharsets, std::string> OpenLinkCharsets(const std::string &loca
         if (!fromGbk->Convert(ConversionFailedText.bytes(), text))
             failureText = std::move(text);
     }
-    const bool linksShowAsIs = KeepsText(*fromLink, kLinkCharacters);
+    const bool linksShowAsIs = KeepsText(*fromLink, linkCharacters);
     return LinkCharsets{localeName,   linkName, std::move(*toLink), std::move(*fromLink), std::move(failureText),
                         linksShowAsIs};
 }

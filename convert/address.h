@@ -59,8 +59,8 @@ AddressSource ReadAddress(std::string_view input, std::string &decoded, std::opt
 // into `link` from the real address, which the view then shows.
 std::string_view FormOf(const AddressSource &source, OutputKind kind, std::string &link);
 
-// Whether FormOf builds form `kind` of the source into `link`. Such a link holds nothing but
-// ASCII letters, digits and the characters "+/=:[]&".
+// Whether FormOf builds form `kind` of the source into `link`. Such a link holds nothing but the
+// characters of its prefix and suffix, the Base64 alphabet and "=".
 bool BuildsLink(const AddressSource &source, OutputKind kind);
 
 // The link of form `kind` (not RealAddress) for `address`, built in `out`, which keeps its memory:
