@@ -34,6 +34,20 @@ bool IsAscii(std::string_view text)
     return (high & 0x8080808080808080u) == 0;
 }
 
+// The name with its letters in upper case and only its letters and digits: "iso_2022-jp" becomes
+// "ISO2022JP".
+std::string Letters(std::string_view name)
+{
+    std::string letters;
+    for (const char c : name) {
+        if (c >= 'a' && c <= 'z')
+            letters.push_back(static_cast<char>(c - 'a' + 'A'));
+        else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            letters.push_back(c);
+    }
+    return letters;
+}
+
 std::string AsciiBytes()
 {
     std::string bytes;
@@ -108,8 +122,13 @@ std::variant<LinkCharsets, std::string> OpenLinkCharsets(const std::string &loca
             failureText = std::move(text);
     }
     const bool linksShowAsIs = KeepsText(*fromLink, kLinkCharacters);
-    return LinkCharsets{localeName,   linkName, std::move(*toLink), std::move(*fromLink), std::move(failureText),
-                        linksShowAsIs};
+    return LinkCharsets{localeName,
+                        linkName,
+                        std::move(*toLink),
+                        std::move(*fromLink),
+                        std::move(failureText),
+                        linksShowAsIs,
+                        Letters(localeName) == "UTF8"};
 }
 
 } // namespace korimbo

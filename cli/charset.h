@@ -90,6 +90,8 @@ struct LinkCharsets
     // True when the characters that links are built of are the same bytes in the locale's encoding,
     // so that a built link is shown as it is.
     bool linksShowAsIs = false;
+    // True when the locale's encoding is UTF-8.
+    bool localeIsUtf8 = false;
 };
 
 // Opens the conversions, or says why `linkName` cannot serve: the system does not know it, or it does

@@ -41,7 +41,10 @@ the output pipes line for line.  With all, a block of four lines per input,
   flashget: LINK
   qqdl: LINK
 with an empty line between blocks.  A result holding a line break (LF or CR)
-cannot be shown on its line: it is reported as an error (json shows it).
+cannot be shown on its line, and one holding another control character (such
+as ESC, BEL or DEL, or a C1 control U+0080-U+009F when the output is UTF-8)
+would act on the terminal: neither is printed, and each is reported as an
+error (json shows them).
 
 JSON output: one object per input on a line of its own, always with all six
 keys in this order, whatever --to says (shown here on two lines):

@@ -71,10 +71,14 @@ TEST(Charset, Latin1CarriesEveryByteBothWays)
     ASSERT_TRUE(back.has_value()) << decoded.out;
     EXPECT_EQ(std::get<std::string>((*back)[2].second), text);
 
-    // 80 FF: a C1 control and "ÿ".
+    // A0 FF: a no-break space and "ÿ"; 80 FF: a C1 control, which text output does not print.
+    const ProcessResult textA0ff = RunTool({"--charset", "latin1", "--to", "real", "qqdl://oP8="});
+    EXPECT_EQ(textA0ff.out, "\xC2\xA0\xC3\xBF\n");
+    EXPECT_EQ(textA0ff.exitStatus, 0);
     const ProcessResult text80ff = RunTool({"--charset", "latin1", "--to", "real", "qqdl://gP8="});
-    EXPECT_EQ(text80ff.out, "\xC2\x80\xC3\xBF\n");
-    EXPECT_EQ(text80ff.exitStatus, 0);
+    EXPECT_EQ(text80ff.out, "");
+    EXPECT_TRUE(Contains(text80ff.err, "real address holds the control character U+0080")) << text80ff.err;
+    EXPECT_EQ(text80ff.exitStatus, 1);
 }
 
 TEST(Charset, Utf8LinksCarryUtf8Bytes)
