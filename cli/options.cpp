@@ -27,7 +27,8 @@ Options:
                       knows (iconv's names; on Windows ISO-8859-N, and
                       cpNNN or windows-NNN for code page NNN); latin1
                       carries every byte unchanged (byte 0xNN is
-                      U+00NN); utf-8 serves links of UTF-8
+                      U+00NN); utf-8 serves links of UTF-8; stateful
+                      encodings (ISO-2022-*, HZ, UTF-7) are refused
   --help            display this help and exit
   --version         output version information and exit
   --                treat every later argument as an ADDRESS
