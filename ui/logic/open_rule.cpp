@@ -71,13 +71,14 @@ std::size_t PercentEncodeUtf8(char32_t code, char (&out)[12])
 template <class Put> bool ForEachPiece(std::string_view target, bool encodes, Put put)
 {
     for (std::size_t at = 0; at < target.size();) {
-        const std::size_t length = GbkCharacterLength(target, at);
+        const char c = target[at];
+        const bool ascii = static_cast<unsigned char>(c) < 0x80;
+        const std::size_t length = ascii ? 1 : GbkCharacterLength(target, at);
         if (length == 0)
             return false;
         const std::string_view character = target.substr(at, length);
         at += length;
-        const char c = character[0];
-        if (length == 1 && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '"'))
+        if (ascii && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '"'))
             return false;
         // A space splits an unquoted %1; a final backslash escapes the quote that closes "%1".
         const bool space = c == ' ';
@@ -95,7 +96,7 @@ template <class Put> bool ForEachPiece(std::string_view target, bool encodes, Pu
             put(std::string_view(encoded, size), size);
             continue;
         }
-        put(character, GbkCharacterUtf8Size(character));
+        put(character, ascii ? 1 : GbkCharacterUtf8Size(character));
     }
     return true;
 }
