@@ -1,7 +1,9 @@
 #include "cli/charset.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "convert/address.h"
@@ -40,6 +42,52 @@ bool IsAscii(std::string_view text)
             high |= static_cast<unsigned char>(text[i]);
     }
     return (high & 0x8080808080808080u) == 0;
+}
+
+// The name with its letters in upper case and only its letters and digits: "iso_2022-jp" becomes
+// "ISO2022JP".
+std::string Letters(std::string_view name)
+{
+    std::string letters;
+    for (const char c : name) {
+        if (c >= 'a' && c <= 'z')
+            letters.push_back(static_cast<char>(c - 'a' + 'A'));
+        else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            letters.push_back(c);
+    }
+    return letters;
+}
+
+// Whether the name is a code page number after one of the prefixes iconv and Windows give them
+// ("CP50220", "windows-50220", "IBM-930", "x-cp50227"), and that code page is stateful: the
+// ISO-2022 ones (50220-50229), HZ (52936), UTF-7 (65000), and IBM's EBCDIC code pages that shift
+// between single and double bytes with SO and SI.
+bool NamesStatefulCodePage(const std::string &letters)
+{
+    static constexpr unsigned kStateful[] = {50220, 50221, 50222, 50225, 50227, 50229, 52936, 65000, 930,
+                                             933,   935,   937,   939,   1364,  1371,  1388,  1390,  1399};
+    for (const std::string_view prefix : {"CP", "WINDOWS", "IBM", "CSIBM", "XCP"}) {
+        if (letters.size() <= prefix.size() || letters.size() > prefix.size() + 5 || !letters.starts_with(prefix))
+            continue;
+        unsigned number = 0;
+        for (const char c : std::string_view(letters).substr(prefix.size())) {
+            if (c < '0' || c > '9')
+                return false;
+            number = number * 10 + static_cast<unsigned>(c - '0');
+        }
+        return std::find(std::begin(kStateful), std::end(kStateful), number) != std::end(kStateful);
+    }
+    return false;
+}
+
+// Whether the name stands for an encoding that switches between character sets with escape or
+// shift sequences, under any of its names and spellings: ISO-2022-* (and csISO2022JP, ...), HZ,
+// UTF-7, and the code pages of such encodings.
+bool NamesStatefulCharset(std::string_view name)
+{
+    const std::string letters = Letters(name);
+    return letters.find("ISO2022") != std::string::npos || letters.find("UTF7") != std::string::npos ||
+           letters.starts_with("HZ") || letters.find("HZGB") != std::string::npos || NamesStatefulCodePage(letters);
 }
 
 std::string AsciiBytes()
@@ -99,6 +147,12 @@ std::optional<CharsetFault> CharsetConverter::Convert(std::string_view in, std::
 
 std::variant<LinkCharsets, std::string> OpenLinkCharsets(const std::string &localeName, const std::string &linkName)
 {
+    // Decided by the name, before the system's converter is opened: converting a stranger's text
+    // into such an encoding is where converters have had their worst faults, and its escape and
+    // shift sequences would put ESC, SO or SI into links.
+    if (NamesStatefulCharset(linkName))
+        return "charset '" + linkName + "' is stateful: it switches character sets with escape or shift " +
+               "sequences (as ISO-2022, HZ and UTF-7 do), which links cannot carry";
     std::optional<CharsetConverter> toLink = CharsetConverter::Open(localeName, linkName);
     std::optional<CharsetConverter> fromLink = CharsetConverter::Open(linkName, localeName);
     if (!toLink || !fromLink)
@@ -117,8 +171,13 @@ std::variant<LinkCharsets, std::string> OpenLinkCharsets(const std::string &loca
             failureText = std::move(text);
     }
     const bool linksShowAsIs = KeepsText(*fromLink, linkCharacters);
-    return LinkCharsets{localeName,   linkName, std::move(*toLink), std::move(*fromLink), std::move(failureText),
-                        linksShowAsIs};
+    return LinkCharsets{localeName,
+                        linkName,
+                        std::move(*toLink),
+                        std::move(*fromLink),
+                        std::move(failureText),
+                        linksShowAsIs,
+                        Letters(localeName) == "UTF8"};
 }
 
 } // namespace korimbo

@@ -90,10 +90,13 @@ struct LinkCharsets
     // True when the characters that links are built of are the same bytes in the locale's encoding,
     // so that a built link is shown as it is.
     bool linksShowAsIs = false;
+    // True when the locale's encoding is UTF-8.
+    bool localeIsUtf8 = false;
 };
 
-// Opens the conversions, or says why `linkName` cannot serve: the system does not know it, or it does
-// not keep the characters that links are made of as the same single bytes.
+// Opens the conversions, or says why `linkName` cannot serve: it names a stateful encoding (ISO-2022,
+// HZ, UTF-7, under any of their names), the system does not know it, or it does not keep the
+// characters that links are made of as the same single bytes.
 std::variant<LinkCharsets, std::string> OpenLinkCharsets(const std::string &localeName, const std::string &linkName);
 
 } // namespace korimbo

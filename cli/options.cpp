@@ -24,7 +24,8 @@ Options:
                       knows (iconv's names; on Windows ISO-8859-N, and
                       cpNNN or windows-NNN for code page NNN); latin1
                       carries every byte unchanged (byte 0xNN is
-                      U+00NN); utf-8 serves links of UTF-8
+                      U+00NN); utf-8 serves links of UTF-8; stateful
+                      encodings (ISO-2022-*, HZ, UTF-7) are refused
   --help            display this help and exit
   --version         output version information and exit
   --                treat every later argument as an ADDRESS
@@ -38,7 +39,10 @@ the output pipes line for line.  With all, a block of four lines per input,
   flashget: LINK
   qqdl: LINK
 with an empty line between blocks.  A result holding a line break (LF or CR)
-cannot be shown on its line: it is reported as an error (json shows it).
+cannot be shown on its line, and one holding another control character (such
+as ESC, BEL or DEL, or a C1 control U+0080-U+009F when the output is UTF-8)
+would act on the terminal: neither is printed, and each is reported as an
+error (json shows them).
 
 JSON output: one object per input on a line of its own, always with all six
 keys in this order, whatever --to says (shown here on two lines):

@@ -71,15 +71,28 @@ std::size_t NextEscape(std::string_view text, std::size_t from)
 
 } // namespace
 
-bool HoldsLineBreak(std::string_view text)
+std::optional<char32_t> FirstControl(std::string_view text, bool utf8)
 {
     const char *end = text.data() + text.size();
-    for (std::size_t i = 0; i < text.size(); i += 16) {
+    // In UTF-8 a C1 control is C2 80 to C2 9F: a lane of C2 is looked at more closely.
+    const unsigned char c1Lead = utf8 ? 0xC2 : 0x00;
+    for (std::size_t i = 0; i < text.size();) {
         const Bytes16 v = Load16(text.data() + i, end, 'a');
-        if (FirstSet((v == '\n') | (v == '\r')) < 16)
-            return true;
+        const std::size_t lane = FirstSet((v < 0x20) | (v == 0x7F) | (v == c1Lead));
+        if (lane == 16) {
+            i += 16;
+            continue;
+        }
+        const std::size_t at = i + lane;
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte != 0xC2 || !utf8)
+            return byte;
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0u;
+        if (next >= 0x80 && next <= 0x9F)
+            return next; // U+0080 to U+009F
+        i = at + 1;
     }
-    return false;
+    return std::nullopt;
 }
 
 OutputWriter::OutputWriter(std::FILE *out, std::size_t bufferSize)

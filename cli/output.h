@@ -5,14 +5,17 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 // What korimbo-convert writes for each input: its output buffer and JSON strings. All texts are
 // already in the locale's encoding.
 namespace korimbo {
 
-// Whether the text holds a LF or a CR.
-bool HoldsLineBreak(std::string_view text);
+// The first control character in the text, which would act on a terminal rather than show: a C0
+// control (LF and CR among them) or DEL, and, when `utf8` says the text is UTF-8, a C1 control
+// U+0080 to U+009F. Nothing when it holds none.
+std::optional<char32_t> FirstControl(std::string_view text, bool utf8);
 
 // A short constant text kept in 16 bytes, so that it is copied in one move.
 struct Piece

@@ -139,7 +139,7 @@ bool ConvertSession::Prepare(std::string_view input, InputName where)
     // An input passed through unchanged is ASCII, and so are its own form and a plain real
     // address, which are views of it: they need no second look when ASCII shows as it is.
     inputAsIs_ = passed && charsets_.fromLink.keepsAscii();
-    inputBreak_ = Unknown;
+    inputChecked_ = false;
 
     const bool onlyOne = options_.format == OutputFormat::Text && options_.only;
     source_ = ReadAddress(linkText, decoded_, onlyOne ? options_.only : std::nullopt);
@@ -197,11 +197,22 @@ bool ConvertSession::Show(OutputKind kind, InputName where)
         return false;
     }
     if (options_.format == OutputFormat::Text) {
-        if (isInput && inputBreak_ == Unknown)
-            inputBreak_ = HoldsLineBreak(form) ? Yes : No;
-        if (isInput ? inputBreak_ == Yes : HoldsLineBreak(shown_[IndexOf(kind)])) {
-            Report(where, std::string(Traits(kind).description) +
-                              " holds a line break, which text output cannot show (use --format json)");
+        // A control character would act on the terminal (a line break would split the line): the
+        // form is not printed.
+        if (isInput && !inputChecked_) {
+            inputControl_ = FirstControl(form, charsets_.localeIsUtf8);
+            inputChecked_ = true;
+        }
+        const std::optional<char32_t> control =
+            isInput ? inputControl_ : FirstControl(shown_[IndexOf(kind)], charsets_.localeIsUtf8);
+        if (control) {
+            std::string problem(Traits(kind).description);
+            if (*control == '\n' || *control == '\r')
+                problem += " holds a line break, which text output cannot show (use --format json)";
+            else
+                problem += " holds the control character " + CodePoint(*control) +
+                           ", which text output does not print (use --format json)";
+            Report(where, problem);
             return false;
         }
     }

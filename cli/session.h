@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -83,8 +84,9 @@ class ConvertSession
     std::array<std::string, 4> held_;      // forms built and converted before printing, when links need converting
     std::array<std::string, 4> shownRoom_; // forms converted into the locale's encoding
     AddressSource source_;
-    bool inputAsIs_ = false;                         // the input is the same bytes in both charsets (ASCII)
-    enum { Unknown, Yes, No } inputBreak_ = Unknown; // whether the input holds a line break
+    bool inputAsIs_ = false;               // the input is the same bytes in both charsets (ASCII)
+    bool inputChecked_ = false;            // whether inputControl_ has been found for this input
+    std::optional<char32_t> inputControl_; // the input's first control character, in text output
     std::array<std::string_view, 4> shown_;
     std::array<bool, 4> builtLater_{}; // built into link_ while printing, shown as they are
 };

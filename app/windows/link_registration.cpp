@@ -21,7 +21,7 @@ std::wstring ErrorText(LONG error)
     return L"错误 " + std::to_wstring(error);
 }
 
-bool WrittenByKorimbo(const std::wstring &scheme)
+bool BearsMarker(const std::wstring &scheme)
 {
     DWORD marker = 0;
     DWORD size = sizeof marker;
@@ -46,26 +46,40 @@ bool SchemeKnown(const std::wstring &scheme)
     return KeyExists(HKEY_CURRENT_USER, ClassesPath(scheme)) || KeyExists(HKEY_CLASSES_ROOT, scheme);
 }
 
+// The command of a scheme's key (`path` is the key's shell\open\command); empty when there is none.
+std::wstring CommandAt(HKEY root, const std::wstring &path)
+{
+    const DWORD types = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND;
+    DWORD size = 0;
+    if (RegGetValueW(root, path.c_str(), nullptr, types, nullptr, nullptr, &size) != ERROR_SUCCESS ||
+        size < sizeof(wchar_t))
+        return {};
+    std::wstring text(size / sizeof(wchar_t), L'\0');
+    if (RegGetValueW(root, path.c_str(), nullptr, types, nullptr, text.data(), &size) != ERROR_SUCCESS)
+        return {};
+    text.resize(wcsnlen(text.c_str(), text.size()));
+    return text;
+}
+
+std::wstring UserCommand(const std::wstring &scheme)
+{
+    return CommandAt(HKEY_CURRENT_USER, ClassesPath(scheme) + L"\\shell\\open\\command");
+}
+
 // The scheme's open command, the user's first; empty when there is none.
 std::wstring OpenCommand(const std::wstring &scheme)
 {
-    const DWORD types = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND;
-    const std::pair<HKEY, std::wstring> places[] = {
-        {HKEY_CURRENT_USER, ClassesPath(scheme) + L"\\shell\\open\\command"},
-        {HKEY_CLASSES_ROOT, scheme + L"\\shell\\open\\command"},
-    };
-    for (const auto &[root, path] : places) {
-        DWORD size = 0;
-        if (RegGetValueW(root, path.c_str(), nullptr, types, nullptr, nullptr, &size) != ERROR_SUCCESS ||
-            size < sizeof(wchar_t))
-            continue;
-        std::wstring text(size / sizeof(wchar_t), L'\0');
-        if (RegGetValueW(root, path.c_str(), nullptr, types, nullptr, text.data(), &size) != ERROR_SUCCESS)
-            continue;
-        text.resize(wcsnlen(text.c_str(), text.size()));
-        return text;
-    }
-    return {};
+    const std::wstring user = UserCommand(scheme);
+    return !user.empty() ? user : CommandAt(HKEY_CLASSES_ROOT, scheme + L"\\shell\\open\\command");
+}
+
+// Whether the user's key of the scheme is Korimbo's: it bears the marker and opens with exactly
+// `command` (the program's path compared without regard to case, as Windows compares paths). A key
+// that another program has given its own command is that program's now.
+bool KorimbosKey(const std::wstring &scheme, const std::wstring &command)
+{
+    return BearsMarker(scheme) &&
+           CompareStringOrdinal(UserCommand(scheme).c_str(), -1, command.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
 LONG SetString(HKEY key, const wchar_t *name, const std::wstring &value)
@@ -119,7 +133,7 @@ std::vector<SchemeResult> RegisterLinkSchemes(const std::wstring &command)
     std::vector<SchemeResult> results;
     for (const wchar_t *scheme : kSchemes) {
         SchemeResult result{scheme, SchemeOutcome::Registered, {}};
-        const bool ours = WrittenByKorimbo(scheme);
+        const bool ours = KorimbosKey(scheme, command);
         if (!ours && SchemeKnown(scheme)) {
             result.outcome = SchemeOutcome::OtherProgram;
             result.detail = OpenCommand(scheme);
@@ -141,16 +155,20 @@ std::vector<SchemeResult> RegisterLinkSchemes(const std::wstring &command)
     return results;
 }
 
-std::vector<SchemeResult> UnregisterLinkSchemes()
+std::vector<SchemeResult> UnregisterLinkSchemes(const std::wstring &command)
 {
     std::vector<SchemeResult> results;
     for (const wchar_t *scheme : kSchemes) {
         SchemeResult result{scheme, SchemeOutcome::NotKorimbo, {}};
-        if (WrittenByKorimbo(scheme)) {
+        if (KorimbosKey(scheme, command)) {
             const LONG error = RegDeleteTreeW(HKEY_CURRENT_USER, ClassesPath(scheme).c_str());
             result.outcome = error == ERROR_SUCCESS ? SchemeOutcome::Unregistered : SchemeOutcome::Failed;
             if (error != ERROR_SUCCESS)
                 result.detail = ErrorText(error);
+        } else if (BearsMarker(scheme)) {
+            // Korimbo wrote the key, but another program opens the links now.
+            result.outcome = SchemeOutcome::OtherProgram;
+            result.detail = OpenCommand(scheme);
         }
         results.push_back(result);
     }
@@ -191,8 +209,9 @@ std::wstring DescribeSchemeResults(const std::vector<SchemeResult> &results)
 
 int RunLinkRegistration(bool unregister)
 {
+    const std::wstring command = L"\"" + ThisProgram() + L"\" \"%1\"";
     const std::vector<SchemeResult> results =
-        unregister ? UnregisterLinkSchemes() : RegisterLinkSchemes(L"\"" + ThisProgram() + L"\" \"%1\"");
+        unregister ? UnregisterLinkSchemes(command) : RegisterLinkSchemes(command);
     bool failed = false;
     for (const SchemeResult &result : results)
         failed = failed || result.outcome == SchemeOutcome::Failed;

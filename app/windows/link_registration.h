@@ -4,15 +4,18 @@
 #include <vector>
 
 // Korimbo as the opener of thunder://, flashget:// and qqdl:// links for the current user: one key
-// per scheme under HKEY_CURRENT_USER\Software\Classes. A scheme that some program opens already
-// (a download manager, for the current user or the whole machine) is never taken, and only the
-// keys that Korimbo wrote are ever removed; nothing else in the registry is written.
+// per scheme under HKEY_CURRENT_USER\Software\Classes. A scheme's key is Korimbo's only when it
+// bears Korimbo's marker and its open command is exactly the one Korimbo writes for this program;
+// any other key is another program's, also one that Korimbo wrote and another program has since
+// given its own command. A scheme that some program opens already (a download manager, for the
+// current user or the whole machine) is never taken, and only Korimbo's keys are ever removed;
+// nothing else in the registry is written.
 namespace korimbo {
 
 // What became of one scheme.
 enum class SchemeOutcome {
     Registered,     // Korimbo opens its links now
-    AlreadyKorimbo, // Korimbo opened them already; the command names this korimbo.exe now
+    AlreadyKorimbo, // Korimbo opened them already, with this program's command
     OtherProgram,   // another program opens them: left as it was
     Unregistered,   // Korimbo's key was removed
     NotKorimbo,     // Korimbo did not open them: nothing removed
@@ -27,11 +30,11 @@ struct SchemeResult
 };
 
 // Makes `command` (as "\"C:\\Korimbo\\korimbo.exe\" \"%1\"") open the links of each scheme that
-// no program opens yet, and refreshes the command of the schemes that Korimbo opens already.
+// no program opens yet, and writes again the keys that are Korimbo's with that command.
 std::vector<SchemeResult> RegisterLinkSchemes(const std::wstring &command);
 
-// Removes the keys that Korimbo wrote, and no other.
-std::vector<SchemeResult> UnregisterLinkSchemes();
+// Removes the keys that are Korimbo's with `command`, and no other.
+std::vector<SchemeResult> UnregisterLinkSchemes(const std::wstring &command);
 
 // The message that tells what was done: one line per scheme.
 std::wstring DescribeSchemeResults(const std::vector<SchemeResult> &results);

@@ -72,10 +72,14 @@ TEST(Charset, Latin1CarriesEveryByteBothWays)
     ASSERT_TRUE(back.has_value()) << decoded.out;
     EXPECT_EQ(std::get<std::string>((*back)[2].second), text);
 
-    // 80 FF: a C1 control and "ÿ".
+    // A0 FF: a no-break space and "ÿ"; 80 FF: a C1 control, which text output does not print.
+    const ProcessResult textA0ff = RunTool({"--charset", "latin1", "--to", "real", "qqdl://oP8="});
+    EXPECT_EQ(textA0ff.out, "\xC2\xA0\xC3\xBF\n");
+    EXPECT_EQ(textA0ff.exitStatus, 0);
     const ProcessResult text80ff = RunTool({"--charset", "latin1", "--to", "real", "qqdl://gP8="});
-    EXPECT_EQ(text80ff.out, "\xC2\x80\xC3\xBF\n");
-    EXPECT_EQ(text80ff.exitStatus, 0);
+    EXPECT_EQ(text80ff.out, "");
+    EXPECT_TRUE(Contains(text80ff.err, "real address holds the control character U+0080")) << text80ff.err;
+    EXPECT_EQ(text80ff.exitStatus, 1);
 }
 
 TEST(Charset, Utf8LinksCarryUtf8Bytes)
@@ -195,4 +199,22 @@ TEST(Charset, AnArgumentThatIsNoTextIsReported)
     EXPECT_EQ(result.out, kExamples[0].real + "\n");
     EXPECT_EQ(result.err, "korimbo-convert: argument 1: not valid UTF-8 (byte 0xED at offset 10)\n");
     EXPECT_EQ(result.exitStatus, 1);
+}
+
+// Stateful encodings switch character sets with escape or shift sequences (ESC, SO, SI), which
+// links cannot carry, and converting a stranger's text into them is where converters have had
+// their worst faults: refused under every name and spelling, before anything is converted.
+TEST(Charset, StatefulCharsetsAreRefusedUnderEveryName)
+{
+    for (const std::string name : {"ISO-2022-CN-EXT",   "ISO-2022-CN", "ISO-2022-JP", "iso-2022-jp-2", "ISO-2022-JP-3",
+                                   "ISO-2022-KR",       "ISO2022JP",   "iso_2022_kr", "csISO2022JP",   "CSISO2022CN",
+                                   "Iso-2022-Jp",       "UTF-7",       "utf7",        "UTF-7-IMAP",    "csUTF7",
+                                   "UNICODE-1-1-UTF-7", "HZ",          "hz-gb-2312",  "CP50220",       "windows-50221",
+                                   "cp50222",           "x-cp50227",   "CP52936",     "cp65000",       "IBM930",
+                                   "IBM-1390"}) {
+        const ProcessResult result = RunTool({"--charset", name, "--to", "qqdl", "http://a/b.rar"});
+        EXPECT_EQ(result.out, "") << name;
+        EXPECT_TRUE(result.err.starts_with("korimbo-convert: charset '" + name + "' is stateful")) << result.err;
+        EXPECT_EQ(result.exitStatus, 2) << name;
+    }
 }

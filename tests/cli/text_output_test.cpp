@@ -1,8 +1,10 @@
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "flat_json.h"
 #include "tool.h"
 
 using namespace korimbo::testing;
@@ -91,5 +93,55 @@ TEST(TextOutput, AResultHoldingALineBreakIsReportedNotSplitAcrossLines)
         const ProcessResult link = RunTool({"--to", "qqdl", address});
         EXPECT_EQ(SplitLines(link.out).size(), 1u);
         EXPECT_EQ(link.exitStatus, 0) << link.err;
+    }
+}
+
+// A decoded address can hold what a terminal takes for a command: a title change, a screen clear,
+// a clipboard write (OSC 52). Text output prints no such result and names the first control
+// character on standard error; JSON carries the address whole, C0 controls escaped.
+TEST(TextOutput, AResultHoldingAControlCharacterIsReportedNotPrinted)
+{
+    struct Case
+    {
+        const char *charset;
+        std::string address; // UTF-8
+        std::string named;   // the code point in the message
+    };
+    const Case cases[] = {
+        {"GBK", "http://a/\x1B]0;PWNED\x07\x1B[2J\x1B]52;c;ZWNobyBoaQ==\x07", "U+001B"},
+        {"GBK", "http://a/\x07.rar", "U+0007"},
+        {"GBK", "http://a/b\tc.rar", "U+0009"},
+        {"GBK", "http://a/\x7F.rar", "U+007F"},
+        {"GBK", "http://a/\xE4\xB8\xAD\x1B[2J", "U+001B"},
+        // C1 controls, in UTF-8 output; C2 A0 (a no-break space) is none.
+        {"utf-8", "http://a/\xC2\xA0\xC2\x85.rar", "U+0085"},
+        {"latin1",
+         "http://a/\xC2\x9B"
+         "2J",
+         "U+009B"},
+    };
+    for (const Case &test : cases) {
+        const std::string link = RunTool({"--charset", test.charset, "--to", "qqdl", test.address}).out;
+        ASSERT_EQ(link.rfind("qqdl://", 0), 0u) << test.address;
+        const std::string qqdl = link.substr(0, link.size() - 1);
+        // Decoded from a link, and given as it is.
+        for (const std::string &input : {qqdl, test.address}) {
+            const ProcessResult text =
+                RunTool({"--charset", test.charset, "--to", "real", "http://a/b.rar", input, "http://c/d.rar"});
+            EXPECT_EQ(text.out, "http://a/b.rar\nhttp://c/d.rar\n") << test.named;
+            EXPECT_EQ(text.err, "korimbo-convert: argument 2: real address holds the control character " + test.named +
+                                    ", which text output does not print (use --format json)\n");
+            EXPECT_EQ(text.exitStatus, 1);
+        }
+        const ProcessResult all = RunTool({"--charset", test.charset, qqdl});
+        EXPECT_EQ(all.out, "") << test.named;
+        EXPECT_EQ(all.exitStatus, 1);
+
+        const ProcessResult json = RunTool({"--charset", test.charset, "--format", "json", qqdl});
+        EXPECT_EQ(json.exitStatus, 0) << json.err;
+        EXPECT_EQ(json.out.find_first_of(std::string("\x07\x09\x1B", 3)), std::string::npos) << json.out;
+        const std::optional<FlatObject> object = ParseFlatObject(json.out.substr(0, json.out.size() - 1));
+        ASSERT_TRUE(object.has_value()) << json.out;
+        EXPECT_EQ(std::get<std::string>((*object)[2].second), test.address);
     }
 }

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "euro_target.h"
 #include "fake_opener.h"
 #include "gbk.h"
+#include "ui/logic/open_rule.h"
 #include "ui/open/spawn_detached.h"
 
 namespace korimbo {
@@ -66,10 +68,35 @@ TEST_F(OpenTargetFixture, LinuxGivesXdgOpenOneUtf8Argument)
 
 TEST_F(OpenTargetFixture, LinuxSkipsTargetsThatAreNotGbk)
 {
-    OpenWithDesktop("http://a/\xFF\xFF");
+    EXPECT_FALSE(OpenWithDesktop("http://a/\xFF\xFF"));
     EXPECT_TRUE(launched.empty());
 }
+
+// Starts /bin/true with the target in place of xdg-open: a real start, which fails as xdg-open's
+// would when the target does not fit a program argument.
+bool TrueLauncher(const std::vector<std::string> &argv)
+{
+    return SpawnDetached({"/bin/true", argv.at(1)});
+}
+
+// Every target that passes the opening rule reaches the opener, up to the last byte an argument
+// holds; one byte more is refused by the rule, and when handed on regardless the start fails and
+// is reported.
+TEST_F(OpenTargetFixture, LinuxStartsTheOpenerWithTheLongestTargetAndReportsAFailedStart)
+{
+    SetDesktopOpener(nullptr);
+    SetLauncher(&TrueLauncher);
+    EXPECT_TRUE(OpenTarget(test::EuroTarget(kMaxTargetUtf8Bytes)));
+    EXPECT_FALSE(OpenTarget(test::EuroTarget(kMaxTargetUtf8Bytes + 1)));
+    EXPECT_FALSE(OpenWithDesktop(test::EuroTarget(kMaxTargetUtf8Bytes + 1)));
+}
 #endif
+
+TEST_F(OpenTargetFixture, ReportsAnOpenerThatDidNotTakeTheTarget)
+{
+    SetDesktopOpener([](std::string_view) { return false; });
+    EXPECT_FALSE(OpenTarget("http://a/b.rar"));
+}
 
 } // namespace
 } // namespace korimbo

@@ -1,7 +1,8 @@
 // korimbo.exe as the opener of thunder://, flashget:// and qqdl:// links, end to end in a fresh
 // Wine prefix: --register-links writes the per-user key of a free scheme but leaves the schemes
 // that other programs open (for the machine, for the user) alone; the registered command started
-// with a link shows the converted forms; --unregister-links leaves the registry as it was.
+// with a link shows the converted forms; --unregister-links leaves the registry as it was; a key
+// that another program has given its own command is neither removed nor taken back.
 // Also korimbo.exe's own command line: an address to convert, --help shown in a box when there is
 // no standard output, and wrong command lines.
 //   korimbo_links_e2e KORIMBO_EXE
@@ -252,6 +253,24 @@ void CheckLinkHandler(const std::wstring &exe)
     CheckMessage(exe, L"--unregister-links",
                  L"thunder://：已取消登记，Korimbo 不再打开此类链接\nflashget://：不是 Korimbo 登记的，未作改动\n"
                  L"qqdl://：不是 Korimbo 登记的，未作改动\n");
+    CheckSameRegistry(before, Snapshot());
+
+    // Another program gives Korimbo's key its own command (a download manager, or a korimbo.exe
+    // elsewhere): the key is that program's now, left in place and reported as such.
+    const std::wstring notKorimbos =
+        L"flashget://：不是 Korimbo 登记的，未作改动\nqqdl://：不是 Korimbo 登记的，未作改动\n";
+    for (const std::wstring takeover :
+         {L"\"C:\\Program Files\\Thunder\\Thunder.exe\" \"%1\" /S", L"\"C:\\Old\\korimbo.exe\" \"%1\""}) {
+        CheckMessage(exe, L"--register-links", L"thunder://：已登记，此类链接由 Korimbo 打开\n" + others);
+        Check(SetDefault(HKEY_CURRENT_USER, thunder + L"\\shell\\open\\command", nullptr, takeover),
+              "another program takes thunder over: " + Utf8(takeover));
+        const std::wstring taken = L"thunder://：已由其他程序打开，未作改动（" + takeover + L"）\n";
+        CheckMessage(exe, L"--unregister-links", taken + notKorimbos);
+        CheckMessage(exe, L"--register-links", taken + others);
+        Check(DefaultValue(HKEY_CURRENT_USER, thunder + L"\\shell\\open\\command") == takeover,
+              "thunder still opens with " + Utf8(takeover));
+        Check(RegDeleteTreeW(HKEY_CURRENT_USER, thunder.c_str()) == ERROR_SUCCESS, "removing the other program's key");
+    }
     CheckSameRegistry(before, Snapshot());
     Check(RegDeleteTreeW(HKEY_LOCAL_MACHINE, machineFlashget.c_str()) == ERROR_SUCCESS &&
               RegDeleteTreeW(HKEY_CURRENT_USER, userQqdl.c_str()) == ERROR_SUCCESS,

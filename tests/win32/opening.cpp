@@ -101,14 +101,16 @@ void CheckFallback(const Program &program, const std::wstring &recorderExe, cons
     const std::vector<HWND> c = Children(program.window);
     if (!Check(c.size() == 16, "sixteen controls"))
         return;
-    // No handler takes magnet: here, so the shell fails and the fallback runs.
-    const wchar_t *target = L"magnet:?xt=urn:btih:0123&dn=a\\";
-    Convert(c, target);
-    Check(TextOf(c[kFirstLinkBox]) == L"<a href=\"magnet:?xt=urn:btih:0123&amp;dn=a\\\">直接下载</a>",
+    // No handler takes magnet: here, so the shell fails and the fallback runs. A target ending in a
+    // backslash, which would escape the closing quote, is refused before.
+    Convert(c, L"magnet:?xt=urn:btih:0123&dn=a\\");
+    PressLink(c, 1);
+    Convert(c, L"magnet:?xt=urn:btih:0123&dn=a\\b");
+    Check(TextOf(c[kFirstLinkBox]) == L"<a href=\"magnet:?xt=urn:btih:0123&amp;dn=a\\b\">直接下载</a>",
           "the link to the target");
     PressLink(c, 1);
     // The registered command cut before "%1" (its space included), one space, the quoted target.
-    const std::vector<std::wstring> expected{L"\"" + recorderExe + L"\"  \"magnet:?xt=urn:btih:0123&dn=a\\\\\""};
+    const std::vector<std::wstring> expected{L"\"" + recorderExe + L"\"  \"magnet:?xt=urn:btih:0123&dn=a\\b\""};
     const std::vector<std::wstring> got = AwaitRecords(recordFile, expected.size());
     Check(got == expected, "browser command lines:" + Lines(got) + "\nexpected:" + Lines(expected));
 }
@@ -118,19 +120,29 @@ void CheckOpening(const Program &program, const std::wstring &recorderExe, const
     const std::vector<HWND> c = Children(program.window);
     if (!Check(c.size() == 16, "sixteen controls"))
         return;
-    // Refused: a scheme that starts a program, and a Thunder link that would close "%1".
+    // Refused: a scheme that starts a program, and Thunder links that would close "%1": with a
+    // quote, with the fullwidth quotes and spaces that best fit makes quotes and spaces of, with a
+    // final backslash.
     Convert(c, L"ms-msdt:/id%20PCWDiagnostic");
     PressLink(c, 1);
-    Convert(c, L"thunder://x\" --evil \"");
-    PressLink(c, 2);
-    // Opened: a Chinese address with a space, and its Thunder link.
+    for (const wchar_t *link : {L"thunder://x\" --evil \"", L"thunder://x＂　--evil　＂", L"thunder://x\\"}) {
+        Convert(c, link);
+        PressLink(c, 2);
+    }
+    // Opened: a Chinese address with a space, and its Thunder link; a web address with those
+    // characters, percent-encoded; a link ending in 誠, whose GBK second byte is a backslash's.
     Convert(c, L"http://a/中文 b.rar");
     Check(TextOf(c[2]) == L"thunder://QUFodHRwOi8vYS/W0M7EIGIucmFyWlo=", "the Thunder link");
     PressLink(c, 1);
     PressLink(c, 2);
+    Convert(c, L"http://a/＂　b\\");
+    PressLink(c, 1);
+    Convert(c, L"thunder://x誠");
+    PressLink(c, 2);
     const std::wstring handler = L"\"" + recorderExe + L"\" ";
-    std::vector<std::wstring> expected{handler + L"\"http://a/中文%20b.rar\"",
-                                       handler + L"\"thunder://QUFodHRwOi8vYS/W0M7EIGIucmFyWlo=\""};
+    std::vector<std::wstring> expected{
+        handler + L"\"http://a/中文%20b.rar\"", handler + L"\"thunder://QUFodHRwOi8vYS/W0M7EIGIucmFyWlo=\"",
+        handler + L"\"http://a/%EF%BC%82%E3%80%80b%5C\"", handler + L"\"thunder://x誠\""};
     std::vector<std::wstring> got = AwaitRecords(recordFile, expected.size());
     std::sort(expected.begin(), expected.end());
     std::sort(got.begin(), got.end());

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "korimbo_config.h"
+#include "ui/logic/gbk_utf8_size.h"
 
 namespace korimbo {
 
@@ -26,27 +27,87 @@ template <std::size_t N> bool Holds(const std::array<std::string_view, N> &list,
     });
 }
 
-// A byte that no target may hold. Working byte by byte is safe on GBK: a second byte is never below
-// 0x40, so it is never a control character, a space or a double quote.
-bool IsRefusedByte(char c)
+// The entry of kBestFitCharacters for the two-byte GBK character, or nullptr.
+const BestFitCharacter *FindBestFit(std::string_view character)
 {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F || c == '"';
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (lead < 0xA1 || lead > 0xA9) // all of them are symbols of these rows
+        return nullptr;
+    const auto *found = std::find_if(kBestFitCharacters.begin(), kBestFitCharacters.end(),
+                                     [character](const BestFitCharacter &entry) { return entry.gbk == character; });
+    return found == kBestFitCharacters.end() ? nullptr : found;
 }
 
-// The most UTF-8 bytes the GBK text can become: a two-byte character is at most three.
-std::size_t Utf8BytesAtMost(std::string_view gbk)
+// The code point as percent-encoded UTF-8 ("%EF%BC%82") in `out`; returns its length.
+std::size_t PercentEncodeUtf8(char32_t code, char (&out)[12])
 {
+    unsigned char utf8[4];
     std::size_t bytes = 0;
-    for (std::size_t i = 0; i < gbk.size(); ++i) {
-        if (static_cast<unsigned char>(gbk[i]) >= 0x80) {
-            bytes += 3;
-            ++i;
-        } else {
-            ++bytes;
-        }
+    if (code < 0x80) {
+        utf8[bytes++] = static_cast<unsigned char>(code);
+    } else if (code < 0x800) {
+        utf8[bytes++] = static_cast<unsigned char>(0xC0 | code >> 6);
+        utf8[bytes++] = static_cast<unsigned char>(0x80 | (code & 0x3F));
+    } else { // every entry of kBestFitCharacters is in the Basic Multilingual Plane
+        utf8[bytes++] = static_cast<unsigned char>(0xE0 | code >> 12);
+        utf8[bytes++] = static_cast<unsigned char>(0x80 | (code >> 6 & 0x3F));
+        utf8[bytes++] = static_cast<unsigned char>(0x80 | (code & 0x3F));
     }
-    return bytes;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (std::size_t i = 0; i < bytes; ++i) {
+        out[3 * i] = '%';
+        out[3 * i + 1] = kHex[utf8[i] >> 4];
+        out[3 * i + 2] = kHex[utf8[i] & 15];
+    }
+    return 3 * bytes;
+}
+
+// Goes through the target character by character and hands each piece of its form to
+// `put(piece, utf8Bytes)`: the character itself, or what stands for it. False as soon as a
+// character refuses the target. `encodes` says whether the scheme takes percent-encoding.
+template <class Put> bool ForEachPiece(std::string_view target, bool encodes, Put put)
+{
+    for (std::size_t at = 0; at < target.size();) {
+        const char c = target[at];
+        const bool ascii = static_cast<unsigned char>(c) < 0x80;
+        const std::size_t length = ascii ? 1 : GbkCharacterLength(target, at);
+        if (length == 0)
+            return false;
+        const std::string_view character = target.substr(at, length);
+        at += length;
+        if (ascii && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '"'))
+            return false;
+        // A space splits an unquoted %1; a final backslash escapes the quote that closes "%1".
+        const bool space = c == ' ';
+        if (space || (c == '\\' && at == target.size())) {
+            if (!encodes)
+                return false;
+            put(space ? "%20" : "%5C", 3);
+            continue;
+        }
+        if (const BestFitCharacter *bestFit = length == 2 ? FindBestFit(character) : nullptr) {
+            if (!encodes)
+                return false;
+            char encoded[12];
+            const std::size_t size = PercentEncodeUtf8(bestFit->codePoint, encoded);
+            put(std::string_view(encoded, size), size);
+            continue;
+        }
+        put(character, ascii ? 1 : GbkCharacterUtf8Size(character));
+    }
+    return true;
+}
+
+// Whether the target's scheme is one that Korimbo opens; `encodes` receives whether it takes
+// percent-encoding.
+bool OpensScheme(std::string_view target, bool &encodes)
+{
+    const std::size_t colon = target.find(':');
+    if (colon == std::string_view::npos)
+        return false;
+    const std::string_view scheme = target.substr(0, colon);
+    encodes = Holds(kPercentEncodingSchemes, scheme);
+    return Holds(kOpenableSchemes, scheme);
 }
 
 } // namespace
@@ -54,31 +115,24 @@ std::size_t Utf8BytesAtMost(std::string_view gbk)
 // Decided without building the form: the pointer asks at every move, over targets of any length.
 bool IsOpenableTarget(std::string_view target)
 {
-    const std::size_t colon = target.find(':');
-    if (colon == std::string_view::npos)
+    bool encodes = false;
+    if (!OpensScheme(target, encodes))
         return false;
-    const std::string_view scheme = target.substr(0, colon);
-    if (!Holds(kOpenableSchemes, scheme) || std::any_of(target.begin(), target.end(), IsRefusedByte))
-        return false;
-    const auto spaces = static_cast<std::size_t>(std::count(target.begin(), target.end(), ' '));
-    if (spaces > 0 && !Holds(kSpaceEncodingSchemes, scheme))
-        return false;
-    // Each space becomes the three bytes "%20".
-    return Utf8BytesAtMost(target) + 2 * spaces <= kMaxTargetUtf8Bytes;
+    // Counted as the desktop opener converts it, so that every target that passes arrives.
+    std::size_t utf8Bytes = 0;
+    return ForEachPiece(target, encodes, [&utf8Bytes](std::string_view, std::size_t size) { utf8Bytes += size; }) &&
+           utf8Bytes <= kMaxTargetUtf8Bytes;
 }
 
 std::optional<std::string> OpenableForm(std::string_view target)
 {
     if (!IsOpenableTarget(target))
         return std::nullopt;
+    bool encodes = false;
+    OpensScheme(target, encodes);
     std::string form;
-    form.reserve(target.size() + 2 * static_cast<std::size_t>(std::count(target.begin(), target.end(), ' ')));
-    for (const char c : target) {
-        if (c == ' ')
-            form += "%20";
-        else
-            form += c;
-    }
+    form.reserve(target.size());
+    ForEachPiece(target, encodes, [&form](std::string_view piece, std::size_t) { form += piece; });
     return form;
 }
 

@@ -17,8 +17,7 @@ bool OpenTarget(std::string_view targetGbk)
     const std::optional<std::string> target = OpenableForm(targetGbk);
     if (!target)
         return false;
-    (desktopOpener ? desktopOpener : &OpenWithDesktop)(*target);
-    return true;
+    return (desktopOpener ? desktopOpener : &OpenWithDesktop)(*target);
 }
 
 DesktopOpener SetDesktopOpener(DesktopOpener opener)

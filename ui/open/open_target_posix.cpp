@@ -9,13 +9,12 @@
 
 namespace korimbo {
 
-void OpenWithDesktop(std::string_view targetGbk)
+bool OpenWithDesktop(std::string_view targetGbk)
 {
     // The opener takes the target as one argument in the locale's encoding, UTF-8 on these
     // desktops. The target begins with a scheme, never with "-".
     const std::optional<std::string> target = GbkToUtf8(targetGbk);
-    if (target)
-        Launch({KORIMBO_DESKTOP_OPENER, *target});
+    return target && Launch({KORIMBO_DESKTOP_OPENER, *target});
 }
 
 } // namespace korimbo

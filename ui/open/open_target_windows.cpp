@@ -54,7 +54,7 @@ std::optional<std::wstring> BrowserCommand()
     return ReadDefaultValue(HKEY_CLASSES_ROOT, *htmClass + L"\\shell\\open\\command");
 }
 
-void RunCommandLine(const std::wstring &commandLine)
+bool RunCommandLine(const std::wstring &commandLine)
 {
     std::vector<wchar_t> line(commandLine.begin(), commandLine.end()); // CreateProcessW may write to it
     line.push_back(L'\0');
@@ -63,33 +63,33 @@ void RunCommandLine(const std::wstring &commandLine)
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOW;
     PROCESS_INFORMATION process{};
-    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
-    }
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
 }
 
 } // namespace
 
-void OpenWithDesktop(std::string_view targetGbk)
+bool OpenWithDesktop(std::string_view targetGbk)
 {
     const std::optional<std::wstring> target = WideFromGbk(targetGbk);
     if (!target)
-        return;
+        return false;
     // The shell may hand the target to COM-based handlers: it asks for COM on the calling thread,
     // set up once, for the program's life.
     static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     (void)com;
     const HINSTANCE shell = ShellExecuteW(nullptr, L"open", target->c_str(), nullptr, nullptr, SW_SHOW);
     if (reinterpret_cast<INT_PTR>(shell) > 32)
-        return;
+        return true;
     const std::optional<std::wstring> browser = BrowserCommand();
     if (!browser)
-        return;
+        return false;
     // A target that cannot be quoted, or a line too long for the fallback's buffer, is not run.
     const std::optional<std::wstring> commandLine = BrowserCommandLine(*browser, *target);
-    if (commandLine)
-        RunCommandLine(*commandLine);
+    return commandLine && RunCommandLine(*commandLine);
 }
 
 } // namespace korimbo
