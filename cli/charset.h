@@ -8,7 +8,7 @@
 #include <variant>
 
 // Conversion of text between the locale's encoding and the code page of the bytes inside links,
-// through the system's converter: iconv on POSIX systems (charset_iconv.cpp), the code page
+// through the system's converter: iconv on POSIX systems (charset_posix.cpp), the code page
 // functions on Windows (charset_windows.cpp).
 namespace korimbo {
 

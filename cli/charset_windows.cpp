@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cstdlib>
+#include <utility>
+
+#include "text/text_conversion_windows.h"
 
 namespace korimbo {
 namespace {
@@ -67,40 +69,17 @@ UINT CodePage(const std::string &name)
 // The text of `codePage` as UTF-16; false when it holds a byte sequence that is no character.
 bool ToWide(UINT codePage, std::string_view in, std::wstring &out)
 {
-    out.clear();
-    if (in.empty())
-        return true;
-    if (in.size() > INT_MAX)
-        return false;
-    const int length = static_cast<int>(in.size());
-    const int needed = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, in.data(), length, nullptr, 0);
-    if (needed <= 0)
-        return false;
-    out.resize(static_cast<std::size_t>(needed));
-    return MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, in.data(), length, out.data(), needed) == needed;
+    Converted<std::wstring> wide = WideFromBytes(codePage, in);
+    out = std::move(wide.text);
+    return wide.exact;
 }
 
 // UTF-16 in `codePage`; false when a character has no place in it, or only an approximate one.
 bool FromWide(UINT codePage, std::wstring_view in, std::string &out)
 {
-    out.clear();
-    if (in.empty())
-        return true;
-    if (in.size() > INT_MAX)
-        return false;
-    const int length = static_cast<int>(in.size());
-    // UTF-8 takes neither flag nor default character; it fails on a lone surrogate instead.
-    const bool utf8 = codePage == CP_UTF8;
-    const DWORD flags = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
-    BOOL usedDefault = FALSE;
-    BOOL *usedPointer = utf8 ? nullptr : &usedDefault;
-    const int needed = WideCharToMultiByte(codePage, flags, in.data(), length, nullptr, 0, nullptr, usedPointer);
-    if (needed <= 0 || usedDefault)
-        return false;
-    out.resize(static_cast<std::size_t>(needed));
-    return WideCharToMultiByte(codePage, flags, in.data(), length, out.data(), needed, nullptr, usedPointer) ==
-               needed &&
-           !usedDefault;
+    Converted<std::string> bytes = BytesFromWide(codePage, in);
+    out = std::move(bytes.text);
+    return bytes.exact;
 }
 
 // The text of `codePage` as UTF-16, only when that converts back to exactly the same bytes.

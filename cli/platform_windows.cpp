@@ -11,40 +11,9 @@
 #include <climits>
 #include <cstdio>
 
+#include "text/text_conversion_windows.h"
+
 namespace korimbo {
-namespace {
-
-// UTF-16 as UTF-8; a lone surrogate is written as a code point of its own (three bytes
-// beginning with 0xED), which no UTF-8 decoder accepts.
-std::string Utf16ToUtf8(const wchar_t *text)
-{
-    std::string out;
-    for (const wchar_t *p = text; *p != L'\0'; ++p) {
-        char32_t code = static_cast<char16_t>(*p);
-        if (code >= 0xD800 && code < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (static_cast<char16_t>(p[1]) - 0xDC00);
-            ++p;
-        }
-        if (code < 0x80) {
-            out.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | code >> 6));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | code >> 12));
-            out.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | code >> 18));
-            out.push_back(static_cast<char>(0x80 | (code >> 12 & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 std::vector<std::string> ProgramArguments(int, char **)
 {
@@ -56,7 +25,7 @@ std::vector<std::string> ProgramArguments(int, char **)
     if (wide == nullptr)
         return args;
     for (int i = 1; i < count; ++i)
-        args.push_back(Utf16ToUtf8(wide[i]));
+        args.push_back(Utf8FromWide(wide[i])); // a lone surrogate stays, as bytes no UTF-8 holds
     LocalFree(wide);
     return args;
 }

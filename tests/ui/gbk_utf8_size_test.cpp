@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/open/gbk_utf8.h"
+#include "text/text_conversion.h"
 
 namespace korimbo {
 namespace {
@@ -19,7 +19,7 @@ TEST(GbkUtf8Size, AgreesWithTheConversionForEveryCharacter)
             std::string bytes(1, static_cast<char>(lead));
             if (second < 0x100)
                 bytes += static_cast<char>(second);
-            const std::optional<std::string> utf8 = GbkToUtf8(bytes);
+            const std::optional<std::string> utf8 = Utf8FromGbk(bytes);
             const std::optional<std::size_t> size = GbkUtf8Size(bytes);
             ASSERT_EQ(size.has_value(), utf8.has_value()) << std::hex << lead << " " << second;
             if (utf8) {

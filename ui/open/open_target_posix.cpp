@@ -4,7 +4,7 @@
 #include <string>
 
 #include "korimbo_config.h"
-#include "ui/open/gbk_utf8.h"
+#include "text/text_conversion.h"
 #include "ui/open/spawn_detached.h"
 
 namespace korimbo {
@@ -13,7 +13,7 @@ bool OpenWithDesktop(std::string_view targetGbk)
 {
     // The opener takes the target as one argument in the locale's encoding, UTF-8 on these
     // desktops. The target begins with a scheme, never with "-".
-    const std::optional<std::string> target = GbkToUtf8(targetGbk);
+    const std::optional<std::string> target = Utf8FromGbk(targetGbk);
     return target && Launch({KORIMBO_DESKTOP_OPENER, *target});
 }
 

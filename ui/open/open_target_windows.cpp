@@ -8,27 +8,14 @@
 #include <objbase.h>
 #include <shellapi.h>
 
+#include "text/text_conversion_windows.h"
 #include "ui/open/browser_command.h"
 
 namespace korimbo {
 namespace {
 
-constexpr UINT kGbk = 936;
-
 // Registry values are read into buffers of this many UTF-16 units.
 constexpr DWORD kValueCapacity = 260;
-
-// The GBK bytes as UTF-16, whatever the system's ANSI code page; nothing when they are not GBK.
-std::optional<std::wstring> WideFromGbk(std::string_view gbk)
-{
-    const int size = static_cast<int>(gbk.size());
-    const int length = MultiByteToWideChar(kGbk, MB_ERR_INVALID_CHARS, gbk.data(), size, nullptr, 0);
-    if (length <= 0)
-        return std::nullopt;
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(kGbk, MB_ERR_INVALID_CHARS, gbk.data(), size, wide.data(), length);
-    return wide;
-}
 
 // The default value of `subKey` under `key`, or nothing when it cannot be read.
 std::optional<std::wstring> ReadDefaultValue(HKEY key, const std::wstring &subKey)
@@ -74,21 +61,22 @@ bool RunCommandLine(const std::wstring &commandLine)
 
 bool OpenWithDesktop(std::string_view targetGbk)
 {
-    const std::optional<std::wstring> target = WideFromGbk(targetGbk);
-    if (!target)
+    // UTF-16 whatever the system's ANSI code page; bytes that are not GBK are not handed on.
+    const Converted<std::wstring> wide = WideFromBytes(kGbkCodePage, targetGbk);
+    if (!wide.exact)
         return false;
     // The shell may hand the target to COM-based handlers: it asks for COM on the calling thread,
     // set up once, for the program's life.
     static const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     (void)com;
-    const HINSTANCE shell = ShellExecuteW(nullptr, L"open", target->c_str(), nullptr, nullptr, SW_SHOW);
+    const HINSTANCE shell = ShellExecuteW(nullptr, L"open", wide.text.c_str(), nullptr, nullptr, SW_SHOW);
     if (reinterpret_cast<INT_PTR>(shell) > 32)
         return true;
     const std::optional<std::wstring> browser = BrowserCommand();
     if (!browser)
         return false;
     // A target that cannot be quoted, or a line too long for the fallback's buffer, is not run.
-    const std::optional<std::wstring> commandLine = BrowserCommandLine(*browser, *target);
+    const std::optional<std::wstring> commandLine = BrowserCommandLine(*browser, wide.text);
     return commandLine && RunCommandLine(*commandLine);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ui/win32/accessible.h"
-#include "ui/win32/gbk_wide.h"
+#include "text/text_conversion_windows.h"
 
 namespace korimbo {
 namespace {

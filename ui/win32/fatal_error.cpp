@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "ui/logic/fatal_report.h"
-#include "ui/win32/gbk_wide.h"
+#include "text/text_conversion_windows.h"
 
 namespace korimbo {
 namespace {

@@ -1,9 +1,8 @@
 #include "ui/win32/gdi_text_measurer.h"
+#include "text/text_conversion_windows.h"
 
 #include <cwchar>
 #include <string>
-
-#include "ui/win32/gbk_wide.h"
 
 namespace korimbo {
 namespace {

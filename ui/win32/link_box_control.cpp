@@ -11,8 +11,9 @@
 #include "ui/logic/link_box.h"
 #include "ui/open/open_target.h"
 #include "ui/win32/accessible.h"
-#include "ui/win32/gbk_wide.h"
+#include "ui/win32/failed_allocation.h"
 #include "ui/win32/gdi_text_measurer.h"
+#include "text/text_conversion_windows.h"
 
 namespace korimbo {
 namespace {
@@ -114,7 +115,7 @@ void UpdatePointer(HWND window, const LinkBoxState &state)
     SetCursor(LoadCursorW(nullptr, hand ? IDC_HAND : IDC_ARROW));
 }
 
-LRESULT CALLBACK LinkBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT LinkBoxMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE)
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new LinkBoxState));
@@ -170,6 +171,11 @@ LRESULT CALLBACK LinkBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK LinkBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return WithFailedAllocationsFatal([&] { return LinkBoxMessage(window, message, wParam, lParam); });
 }
 
 } // namespace

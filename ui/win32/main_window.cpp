@@ -3,13 +3,15 @@
 #include <cstddef>
 #include <string>
 
+#include "convert/runtime.h"
 #include "ui/logic/convert_command.h"
 #include "ui/logic/fatal_report.h"
 #include "ui/logic/link_html.h"
 #include "ui/logic/window_layout.h"
 #include "ui/win32/edit_box_name.h"
-#include "ui/win32/gbk_wide.h"
+#include "ui/win32/failed_allocation.h"
 #include "ui/win32/link_box_control.h"
+#include "text/text_conversion_windows.h"
 
 namespace korimbo {
 namespace {
@@ -40,7 +42,10 @@ HWND Control(HWND window, ControlRole role, OutputKind form = OutputKind::RealAd
 
 std::wstring EditText(HWND box)
 {
-    std::wstring text = WideBuffer(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1);
+    const std::size_t length = static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1;
+    if (length > std::wstring().max_size()) // on 32-bit Windows a std::wstring holds less than 2^29
+        throw AllocationFailure(static_cast<unsigned long long>(length) * sizeof(wchar_t));
+    std::wstring text(length, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
     return text;
 }
@@ -147,7 +152,7 @@ void RestoreFocus(HWND window)
     SetFocus(target);
 }
 
-LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT MainWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_ERASEBKGND: {
@@ -196,6 +201,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return WithFailedAllocationsFatal([&] { return MainWindowMessage(window, message, wParam, lParam); });
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "app/window_command_line.h"
 #include "app/windows/link_registration.h"
 #include "app/windows/program_text.h"
-#include "ui/win32/gbk_wide.h"
+#include "text/text_conversion_windows.h"
 #include "ui/win32/window_program.h"
 
 namespace {

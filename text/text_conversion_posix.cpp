@@ -1,16 +1,31 @@
-#include "ui/open/gbk_utf8.h"
+// Text conversions through iconv, as the C library of a POSIX system provides it.
+#include "text/text_conversion.h"
 
 #include <iconv.h>
 
+#include <new>
+
+#include "convert/runtime.h"
+
 namespace korimbo {
 
-std::optional<std::string> GbkToUtf8(std::string_view gbk)
+std::optional<std::string> Utf8FromGbk(std::string_view gbk)
 {
+    // A GBK character never takes more than three UTF-8 bytes per byte.
+    if (gbk.size() > (std::string().max_size() - 4) / 3)
+        throw AllocationFailure(gbk.size());
     const iconv_t cd = ::iconv_open("UTF-8", "CP936");
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
-    std::string in(gbk);
-    std::string out(gbk.size() * 3 + 4, '\0'); // a GBK character never takes more than 3 UTF-8 bytes per byte
+    std::string in;
+    std::string out;
+    try {
+        in.assign(gbk);
+        out.assign(gbk.size() * 3 + 4, '\0');
+    } catch (const std::bad_alloc &) {
+        ::iconv_close(cd);
+        throw AllocationFailure(gbk.size() * 4 + 4);
+    }
     char *inPtr = in.data();
     std::size_t inLeft = in.size();
     char *outPtr = out.data();
