@@ -90,6 +90,9 @@ struct LinkCharsets
     // True when the characters that links are built of are the same bytes in the locale's encoding,
     // so that a built link is shown as it is.
     bool linksShowAsIs = false;
+    // With --charset=auto: UTF-8 to the locale's encoding, for the real address of a link that
+    // reads as UTF-8.
+    std::optional<CharsetConverter> fromUtf8 = std::nullopt;
 };
 
 // Opens the conversions, or says why `linkName` cannot serve: the system does not know it, or it does
