@@ -185,7 +185,7 @@ bool ConvertSession::Show(OutputKind kind, InputName where)
     // The input's own form and a plain address are the input itself.
     const bool isInput = inputAsIs_ && form.data() == source_.input.data() && form.size() == source_.input.size();
     // With --charset=auto, the address decoded from a link may read as UTF-8.
-    const bool decoded = kind == RealAddress && source_.form != InputForm::Plain && source_.form != InputForm::Http;
+    const bool decoded = kind == RealAddress && IsLink(source_.form);
     CharsetConverter &fromLink = charsets_.fromUtf8 && decoded && AddressCharsetOf(form) == AddressCharset::Utf8
                                      ? *charsets_.fromUtf8
                                      : charsets_.fromLink;

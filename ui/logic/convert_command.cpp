@@ -18,11 +18,9 @@ int LinkBoxOf(int kind)
 // How form `kind` of `input` reads: only an address decoded from a link may be UTF-8.
 AddressCharset ShownCharset(const AnsiText &input, int kind, const AnsiText &result)
 {
-    if (kind != RealAddress)
+    if (kind != RealAddress || !IsLink(ClassifyInput(input)))
         return AddressCharset::Gbk;
-    const InputForm form = ClassifyInput(input);
-    const bool decoded = form == InputForm::Thunder || form == InputForm::FlashGet || form == InputForm::Whirlwind;
-    return decoded ? AddressCharsetOf(result.bytes()) : AddressCharset::Gbk;
+    return AddressCharsetOf(result.bytes());
 }
 
 } // namespace

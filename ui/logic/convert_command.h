@@ -29,9 +29,8 @@ class ConvertWindow
 // Fills edit boxes 2 to 5 with the four forms of the input (reading the input afresh for each
 // form), then gives link boxes 1 to 4 a link to what the output boxes hold when read back. The
 // real address decoded from a link is shown in the charset AddressCharsetOf finds for it; every
-// other text as GBK. Events
-// dispatched during a long decode may run the command again, nested. If the window closes
-// meanwhile, the command stops at its next step without touching any control.
+// other text as GBK. Events dispatched during a long decode may run the command again, nested. If
+// the window closes meanwhile, the command stops at its next step without touching any control.
 void RunConvertCommand(ConvertWindow &window);
 
 } // namespace korimbo
