@@ -1,14 +1,18 @@
 // The address conversion on arbitrary text, on every codec path this processor has: every kind
 // gives a text without zero bytes, the all-forms row is the one the conversion steps give and agrees
 // with the one-kind calls and with the views, and every link built from the text leads back to it,
-// whether decoded directly or converted as an input.
+// whether decoded directly or converted as an input. The repair of handed-over links and the
+// reading of decoded bytes as UTF-8 hold their promises on the same text.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "convert/address.h"
+#include "convert/address_charset.h"
 #include "convert/codec_path.h"
+#include "convert/handed_over.h"
 #include "fuzz_check.h"
 #include "reference.h"
 
@@ -75,6 +79,29 @@ void CheckRoundTrips(const AnsiText &address)
     CheckLinkRow(address, whirlwind, WhirlwindLink);
 }
 
+// A repaired text is repaired once and for all, never grows, and changes only a link; a link that
+// Korimbo builds needs no repair. Bytes read as UTF-8 are valid UTF-8 that escaping keeps whole.
+void CheckHandedOverAndCharset(const AnsiText &address)
+{
+    const std::string text(address.bytes());
+    const std::string repaired = HandedOverForm(text);
+    Check(HandedOverForm(repaired) == repaired, "a repaired text needs no second repair");
+    Check(repaired.size() <= text.size(), "a repair never adds to the text");
+    if (repaired != text) {
+        const InputForm form = ClassifyInput(AnsiText(repaired));
+        Check(form == InputForm::Thunder || form == InputForm::FlashGet || form == InputForm::Whirlwind,
+              "only a link is repaired, into a link the conversion recognises");
+    }
+    for (const AnsiText &link : {EncodeThunder(address), EncodeFlashGet(address), EncodeWhirlwind(address)})
+        Check(HandedOverForm(std::string(link.bytes())) == link.bytes(), "a built link is left as it is");
+    const std::string escaped = EscapeUtf8Characters(text, [](char32_t) { return true; });
+    if (AddressCharsetOf(text) == AddressCharset::Utf8)
+        Check(escaped == text, "bytes that read as UTF-8 are valid UTF-8");
+    const std::string allEscaped = EscapeUtf8Characters(text, [](char32_t) { return false; });
+    for (const char c : allEscaped)
+        Check(static_cast<unsigned char>(c) < 0x80, "escaping every character leaves ASCII");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -85,5 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         CheckConversions(input);
         CheckRoundTrips(input);
     }
+    CheckHandedOverAndCharset(input);
     return 0;
 }

@@ -18,7 +18,7 @@ AnsiText QtConvertView::ReadEditBox(int number) const
     return AnsiText(ToGbk(window_->EditBox(number)->text()));
 }
 
-void QtConvertView::WriteEditBox(int number, const AnsiText &text)
+void QtConvertView::WriteEditBox(int number, const AnsiText &text, AddressCharset charset)
 {
     QLineEdit *box = window_->EditBox(number);
     // A line edit keeps its horizontal scroll from the old text and corrects it only while it
@@ -27,7 +27,7 @@ void QtConvertView::WriteEditBox(int number, const AnsiText &text)
     box->clear();
     QImage scratch(1, 1, QImage::Format_RGB32);
     box->render(&scratch);
-    box->setText(FromGbk(text.bytes()));
+    box->setText(charset == AddressCharset::Utf8 ? FromUtf8ForGbk(text.bytes()) : FromGbk(text.bytes()));
     box->setCursorPosition(0); // show the start of the text, as a freshly set edit box does
 }
 

@@ -16,7 +16,7 @@ class QtConvertView : public ConvertWindow
 
     bool IsOpen() const override;
     AnsiText ReadEditBox(int number) const override;
-    void WriteEditBox(int number, const AnsiText &text) override;
+    void WriteEditBox(int number, const AnsiText &text, AddressCharset charset) override;
     void SetLinkBoxContent(int number, const ByteSet &html) override;
 
   private:

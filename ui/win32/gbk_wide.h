@@ -15,6 +15,11 @@ std::wstring WideFromGbk(std::string_view gbk);
 // The UTF-16 text as GBK bytes; a character that GBK cannot hold becomes "?".
 std::string GbkFromWide(std::wstring_view wide);
 
+// The UTF-8 bytes as UTF-16, each character that GBK cannot hold (an emoji, a Korean syllable)
+// written as the percent escapes of its UTF-8 bytes ("%F0%9F%98%80"): GbkFromWide of the result
+// loses nothing.
+std::wstring WideFromUtf8ForGbk(std::string_view utf8);
+
 // The UTF-8 text as UTF-16.
 std::wstring WideFromUtf8(std::string_view utf8);
 

@@ -58,9 +58,11 @@ class Win32ConvertView : public ConvertWindow
         text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
         return AnsiText(GbkFromWide(text));
     }
-    void WriteEditBox(int number, const AnsiText &text) override
+    void WriteEditBox(int number, const AnsiText &text, AddressCharset charset) override
     {
-        SetWindowTextW(EditBox(window_, number), WideFromGbk(text.bytes()).c_str());
+        const std::wstring wide =
+            charset == AddressCharset::Utf8 ? WideFromUtf8ForGbk(text.bytes()) : WideFromGbk(text.bytes());
+        SetWindowTextW(EditBox(window_, number), wide.c_str());
     }
     void SetLinkBoxContent(int number, const ByteSet &html) override
     {
