@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "app/window_command_line.h"
+#include "convert/handed_over.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/window_program.h"
 
@@ -42,8 +43,10 @@ int main(int argc, char **argv)
     }
     if (!command.address)
         return korimbo::RunWindowProgram(argc, argv);
-    // The desktop hands the link over as UTF-8; it becomes GBK when the Convert command reads it.
-    const QString address = QString::fromUtf8(args[*command.address]);
+    // The desktop hands the link over as UTF-8, as the browser left it: repaired, it becomes GBK
+    // when the Convert command reads it.
+    const std::string repaired = korimbo::HandedOverForm(args[*command.address]);
+    const QString address = QString::fromUtf8(repaired.data(), static_cast<qsizetype>(repaired.size()));
     return korimbo::RunWindowProgram(argc, argv,
                                      [&address](korimbo::MainWindow &window) { window.ConvertAtStart(address); });
 }

@@ -12,8 +12,12 @@ Show the Korimbo window, which converts a download address between the plain
 With ADDRESS, in any of these four forms, the window opens with ADDRESS in its
 input box (原始地址) and converts it once it is shown, as if its button (转换)
 had been clicked.  This is how desktops hand Korimbo the thunder://,
-flashget:// and qqdl:// links that are opened on them.  Without ADDRESS the
-window opens empty.
+flashget:// and qqdl:// links that are opened on them, so ADDRESS is first
+repaired as browsers and the Windows shell hand links over: a link prefix in
+any letter case becomes thunder://, Flashget:// or qqdl://, the escapes %2B,
+%2F, %3D and %20 in its Base64 text are undone, and a "/" appended to it is
+dropped.  The input box shows the repaired text.  Without ADDRESS the window
+opens empty.
 
 Options:
   --help              display this help and exit

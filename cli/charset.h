@@ -92,6 +92,9 @@ struct LinkCharsets
     bool linksShowAsIs = false;
     // True when the locale's encoding is UTF-8.
     bool localeIsUtf8 = false;
+    // With --charset=auto: UTF-8 to the locale's encoding, for the real address of a link that
+    // reads as UTF-8.
+    std::optional<CharsetConverter> fromUtf8 = std::nullopt;
 };
 
 // Opens the conversions, or says why `linkName` cannot serve: it names a stateful encoding (ISO-2022,

@@ -19,13 +19,16 @@ Options:
   --to=FORM         print only FORM: real, thunder, flashget or qqdl;
                       all (the default) prints the four forms
   --format=FORMAT   text (the default) or json
-  --charset=NAME    code page of the bytes inside links (default GBK):
-                      GBK, latin1, utf-8, or another name the system
-                      knows (iconv's names; on Windows ISO-8859-N, and
-                      cpNNN or windows-NNN for code page NNN); latin1
-                      carries every byte unchanged (byte 0xNN is
-                      U+00NN); utf-8 serves links of UTF-8; stateful
-                      encodings (ISO-2022-*, HZ, UTF-7) are refused
+  --charset=NAME    code page of the bytes inside links: auto (the
+                      default), GBK, latin1, utf-8, or another name the
+                      system knows (iconv's names; on Windows
+                      ISO-8859-N, and cpNNN or windows-NNN for code page
+                      NNN); latin1 carries every byte unchanged (byte
+                      0xNN is U+00NN); utf-8 serves links of UTF-8;
+                      stateful encodings (ISO-2022-*, HZ, UTF-7) are
+                      refused
+  --from-browser    repair each ADDRESS as browsers and web pages hand
+                      links over before converting it (see below)
   --help            display this help and exit
   --version         output version information and exit
   --                treat every later argument as an ADDRESS
@@ -55,6 +58,22 @@ are written as they are.
 occurs in it but does not begin it); every form is then "转换失败".
 Such an input is still printed, noted on standard error, and makes the exit
 status 1.
+
+--charset=auto builds links from GBK and reads the bytes inside them as GBK,
+but shows the real address of a link as UTF-8 when its bytes are valid UTF-8
+holding a character of three bytes (every CJK character is one) or an emoji,
+and no character that text never holds (C1 controls, private use,
+noncharacters).  Sites whose pages are UTF-8 wrap UTF-8 addresses; GBK names
+are hardly ever such UTF-8.  --charset=GBK reads every link as GBK.
+
+--from-browser repairs what browsers, the Windows shell and web pages do to
+links: a prefix in any letter case (flashget://) becomes thunder://,
+Flashget:// or qqdl://; in the Base64 text (for FlashGet, up to the first
+'&') the escapes %2B, %2F, %3D and %20 become '+', '/', '=' and ' '; and a
+final '/' that would stand alone in the last group of four Base64
+characters, or that follows a FlashGet link's suffix, is dropped.  Other
+text is left as it is.  The repaired text is the input that is converted
+and printed.
 
 Text is read and written in the locale's encoding (in the C or POSIX locale,
 which names plain ASCII, UTF-8 is used) and converted to and from NAME
@@ -140,9 +159,13 @@ ParsedCommand ParseCommand(std::span<const std::string> args)
         const std::size_t equals = arg.find('=');
         const std::string_view name = std::string_view(arg).substr(0, equals);
         const bool hasValue = equals != std::string::npos;
-        if (name == "--help" || name == "--version") {
+        if (name == "--help" || name == "--version" || name == "--from-browser") {
             if (hasValue)
                 return UsageError("option '" + std::string(name) + "' doesn't allow an argument");
+            if (name == "--from-browser") {
+                command.options.fromBrowser = true;
+                continue;
+            }
             command.action = name == "--help" ? ParsedCommand::Action::Help : ParsedCommand::Action::Version;
             return command;
         }
@@ -170,6 +193,17 @@ std::string_view HelpText()
 std::string VersionText()
 {
     return "korimbo-convert (Korimbo) " KORIMBO_VERSION "\n";
+}
+
+bool IsAutoCharset(std::string_view name)
+{
+    static constexpr std::string_view kAuto = "auto";
+    if (name.size() != kAuto.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if ((name[i] | 0x20) != kAuto[i])
+            return false;
+    return true;
 }
 
 } // namespace korimbo

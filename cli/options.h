@@ -18,8 +18,12 @@ struct ConvertOptions
     // The one form that text output prints; nullopt prints all four.
     std::optional<OutputKind> only;
     OutputFormat format = OutputFormat::Text;
-    // The code page of the bytes inside links, as the system's converter names it.
-    std::string charset = "GBK";
+    // The code page of the bytes inside links, as the system's converter names it, or "auto": GBK,
+    // with a link's real address read as UTF-8 where AddressCharsetOf says so.
+    std::string charset = "auto";
+    // Whether each input is first repaired as a link that a browser or a web page handed over
+    // (HandedOverForm).
+    bool fromBrowser = false;
     // The ADDRESS arguments in order; when there are none, standard input is read.
     std::vector<std::string> addresses;
 };
@@ -43,5 +47,8 @@ std::string_view HelpText();
 
 // The line that --version prints, with its line end.
 std::string VersionText();
+
+// Whether the --charset value asks for the automatic reading ("auto", in any letter case).
+bool IsAutoCharset(std::string_view name);
 
 } // namespace korimbo

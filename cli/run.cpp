@@ -24,15 +24,19 @@ int UsageError(std::FILE *err, std::string_view problem)
     return kUsageError;
 }
 
-// Flushes the output after --help or --version; false, after a message, when it could not be
-// written whole.
-bool FinishOutput(std::FILE *out, std::FILE *err)
+// Writes the text of --help or --version and flushes it; false, after a message, when it could not
+// be written whole. A text longer than the stream's buffer fails in the write itself.
+bool WriteWhole(std::string_view text, std::FILE *out, std::FILE *err)
 {
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    int error = written ? 0 : errno;
     const bool flushed = std::fflush(out) == 0;
-    const int error = errno;
-    if (flushed && !std::ferror(out))
+    if (error == 0 && !flushed)
+        error = errno;
+    if (written && flushed && !std::ferror(out))
         return true;
-    std::fprintf(err, "korimbo-convert: error writing standard output: %s\n", std::strerror(flushed ? EIO : error));
+    std::fprintf(err, "korimbo-convert: error writing standard output: %s\n", std::strerror(error != 0 ? error : EIO));
     return false;
 }
 
@@ -74,19 +78,26 @@ int RunConvert(std::span<const std::string> args, const std::string &localeEncod
     case ParsedCommand::Action::UsageError:
         return UsageError(err, command.error);
     case ParsedCommand::Action::Help:
-        std::fwrite(HelpText().data(), 1, HelpText().size(), out);
-        return FinishOutput(out, err) ? kConverted : kNotConverted;
+        return WriteWhole(HelpText(), out, err) ? kConverted : kNotConverted;
     case ParsedCommand::Action::Version:
-        std::fputs(VersionText().c_str(), out);
-        return FinishOutput(out, err) ? kConverted : kNotConverted;
+        return WriteWhole(VersionText(), out, err) ? kConverted : kNotConverted;
     case ParsedCommand::Action::Convert:
         break;
     }
 
-    std::variant<LinkCharsets, std::string> opened = OpenLinkCharsets(localeEncoding, command.options.charset);
+    // "auto" is GBK, with a link's real address shown as UTF-8 where it reads so.
+    const bool autoCharset = IsAutoCharset(command.options.charset);
+    std::variant<LinkCharsets, std::string> opened =
+        OpenLinkCharsets(localeEncoding, autoCharset ? "GBK" : command.options.charset);
     if (const std::string *problem = std::get_if<std::string>(&opened))
         return UsageError(err, *problem);
     LinkCharsets &charsets = std::get<LinkCharsets>(opened);
+    if (autoCharset) {
+        std::optional<CharsetConverter> fromUtf8 = CharsetConverter::Open("UTF-8", localeEncoding);
+        if (!fromUtf8)
+            return UsageError(err, "no conversion from UTF-8 to " + localeEncoding + " for --charset=auto");
+        charsets.fromUtf8.emplace(std::move(*fromUtf8));
+    }
 
     ConvertSession session(command.options, charsets, out, err);
     const std::vector<std::string> &addresses = command.options.addresses;

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "cli/platform.h"
+#include "convert/address_charset.h"
+#include "convert/handed_over.h"
 
 namespace korimbo {
 namespace {
@@ -75,7 +77,7 @@ std::string ConvertSession::DescribeInputFault(const CharsetFault &fault) const
 
 void ConvertSession::ReleaseBuffers()
 {
-    for (std::string *buffer : {&linkText_, &decoded_, &link_})
+    for (std::string *buffer : {&handedOver_, &linkText_, &decoded_, &link_})
         std::string().swap(*buffer);
     for (std::size_t i = 0; i < 4; ++i) {
         std::string().swap(held_[i]);
@@ -86,6 +88,11 @@ void ConvertSession::ReleaseBuffers()
 void ConvertSession::Convert(std::string_view input, InputName where)
 {
     try {
+        if (options_.fromBrowser) {
+            handedOver_.assign(input);
+            handedOver_ = HandedOverForm(std::move(handedOver_));
+            input = handedOver_;
+        }
         if (!Prepare(input, where))
             return;
     } catch (const std::bad_alloc &) {
@@ -184,10 +191,15 @@ bool ConvertSession::Show(OutputKind kind, InputName where)
     const std::string_view form = FormOf(source_, kind, held_[IndexOf(kind)]);
     // The input's own form and a plain address are the input itself.
     const bool isInput = inputAsIs_ && form.data() == source_.input.data() && form.size() == source_.input.size();
+    // With --charset=auto, the address decoded from a link may read as UTF-8.
+    const bool decoded = kind == OutputKind::RealAddress && IsLink(source_.form);
+    CharsetConverter &fromLink = charsets_.fromUtf8 && decoded && AddressCharsetOf(form) == AddressCharset::Utf8
+                                     ? *charsets_.fromUtf8
+                                     : charsets_.fromLink;
     if (isInput) {
         shown_[IndexOf(kind)] = form;
     } else if (const std::optional<CharsetFault> fault =
-                   charsets_.fromLink.Convert(form, shownRoom_[IndexOf(kind)], shown_[IndexOf(kind)])) {
+                   fromLink.Convert(form, shownRoom_[IndexOf(kind)], shown_[IndexOf(kind)])) {
         std::string problem(Traits(kind).description);
         if (fault->invalid)
             problem += " cannot be shown: " + ByteAt(*fault) + " is not valid " + charsets_.linkName;

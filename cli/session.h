@@ -78,6 +78,7 @@ class ConvertSession
     bool allConverted_ = true;
 
     // One input at a time; the buffers keep their memory from input to input.
+    std::string handedOver_;               // the input repaired, with --from-browser
     std::string linkText_;                 // the input in the links' code page, when it needs converting
     std::string decoded_;                  // the decoded bytes of a link
     std::string link_;                     // a built link, one form after another while printing

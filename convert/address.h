@@ -28,6 +28,12 @@ constexpr bool Recognised(InputForm form)
     return form != InputForm::Empty && form != InputForm::Unrecognised;
 }
 
+// True for the link forms, whose real address is decoded from their Base64 text.
+constexpr bool IsLink(InputForm form)
+{
+    return form == InputForm::Thunder || form == InputForm::FlashGet || form == InputForm::Whirlwind;
+}
+
 // Empty; Plain when none of "http://", "thunder://", "Flashget://", "qqdl://" occurs anywhere,
 // starting on a GBK character boundary; otherwise the first of them that begins the input, in that
 // order; Unrecognised when one occurs but none begins it. Case-sensitive. The input ends at its

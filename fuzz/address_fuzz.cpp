@@ -1,7 +1,8 @@
 // The address conversion on arbitrary text, on every codec path this processor has: every form is
 // a text without zero bytes and is the one the conversion steps give, whether read for all forms or
 // for one, and every link built from the text leads back to it, whether read as an input or
-// converted.
+// converted. The repair of handed-over links and the reading of decoded bytes as UTF-8 hold their
+// promises on the same text.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +10,9 @@
 #include <string_view>
 
 #include "convert/address.h"
+#include "convert/address_charset.h"
 #include "convert/codec_path.h"
+#include "convert/handed_over.h"
 #include "fuzz_check.h"
 #include "tests/support/reference.h"
 
@@ -75,6 +78,29 @@ void CheckRoundTrips(const AnsiText &address)
     }
 }
 
+// A repaired text is repaired once and for all, never grows, and changes only a link; a link that
+// Korimbo builds needs no repair. Bytes read as UTF-8 are valid UTF-8 that escaping keeps whole.
+void CheckHandedOverAndCharset(const AnsiText &address)
+{
+    const std::string text(address.bytes());
+    const std::string repaired = HandedOverForm(text);
+    Check(HandedOverForm(repaired) == repaired, "a repaired text needs no second repair");
+    Check(repaired.size() <= text.size(), "a repair never adds to the text");
+    if (repaired != text) {
+        const InputForm form = ClassifyInput(AnsiText(repaired));
+        Check(form == InputForm::Thunder || form == InputForm::FlashGet || form == InputForm::Whirlwind,
+              "only a link is repaired, into a link the conversion recognises");
+    }
+    for (const AnsiText &link : {EncodeThunder(address), EncodeFlashGet(address), EncodeWhirlwind(address)})
+        Check(HandedOverForm(std::string(link.bytes())) == link.bytes(), "a built link is left as it is");
+    const std::string escaped = EscapeUtf8Characters(text, [](char32_t) { return true; });
+    if (AddressCharsetOf(text) == AddressCharset::Utf8)
+        Check(escaped == text, "bytes that read as UTF-8 are valid UTF-8");
+    const std::string allEscaped = EscapeUtf8Characters(text, [](char32_t) { return false; });
+    for (const char c : allEscaped)
+        Check(static_cast<unsigned char>(c) < 0x80, "escaping every character leaves ASCII");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -85,5 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         CheckConversions(input);
         CheckRoundTrips(input);
     }
+    CheckHandedOverAndCharset(input);
     return 0;
 }

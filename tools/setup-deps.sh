@@ -3,6 +3,7 @@
 # Safe to run again: it does nothing when everything is there.
 #   tools/setup-deps.sh [GROUP...]   also installs the optional groups named:
 #     windows  the Windows cross build and Wine to run it (tools/build-windows, tools/test-windows)
+#     measure  the Chinese word list of tools/measure-address-charset (not needed by the tests)
 set -euo pipefail
 
 packages=(
@@ -33,8 +34,11 @@ for group in "$@"; do
         fi
         use_backports_qemu=true
         ;;
+    measure)
+        packages+=(python3-jieba) # its dictionary: 349,046 Chinese words
+        ;;
     *)
-        echo "setup-deps: unknown group $group (known: windows)" >&2
+        echo "setup-deps: unknown group $group (known: windows, measure)" >&2
         exit 2
         ;;
     esac

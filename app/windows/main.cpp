@@ -11,6 +11,7 @@
 #include "app/window_command_line.h"
 #include "app/windows/link_registration.h"
 #include "app/windows/program_text.h"
+#include "convert/handed_over.h"
 #include "text/text_conversion_windows.h"
 #include "ui/win32/window_program.h"
 
@@ -54,7 +55,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     case WindowCommandLine::Action::Start:
         break;
     }
-    // The address goes into the window as the wide command line holds it, as typed text does.
-    return korimbo::RunWin32WindowProgram(
-        instance, command.address ? std::optional<std::wstring>(wide[*command.address]) : std::nullopt);
+    if (!command.address)
+        return korimbo::RunWin32WindowProgram(instance, std::nullopt);
+    // The address goes into the window as the wide command line holds it, as typed text does, once
+    // what the browser and the shell did to a link is repaired.
+    const std::string &given = args[*command.address];
+    const std::string repaired = korimbo::HandedOverForm(given);
+    return korimbo::RunWin32WindowProgram(instance,
+                                          repaired == given ? wide[*command.address] : korimbo::WideFromUtf8(repaired));
 }

@@ -109,6 +109,54 @@ TEST(Charset, Utf8LinksCarryUtf8Bytes)
     }
 }
 
+// The default, auto: links are built from GBK, and a link's real address reads as UTF-8 where
+// its bytes say so. --charset=GBK reads every link as GBK.
+TEST(Charset, AutoShowsTheAddressOfAUtf8LinkAsUtf8)
+{
+    const std::string utf8Link = "thunder://QUFodHRwOi8vYS/kuK3mlocucmFyWlo="; // http://a/中文.rar in UTF-8
+    const std::string chinese = "http://a/\xE4\xB8\xAD\xE6\x96\x87.rar";
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const std::vector<Case> cases{
+        {"UTF-8 link", {"--to", "real", utf8Link}, chinese + "\n"},
+        {"named auto", {"--charset", "AUTO", "--to", "real", utf8Link}, chinese + "\n"},
+        // The links carry the same bytes; an address typed is GBK.
+        {"its Whirlwind link", {"--to", "qqdl", utf8Link}, "qqdl://aHR0cDovL2Ev5Lit5paHLnJhcg==\n"},
+        {"typed address", {"--to", "thunder", chinese}, "thunder://QUFodHRwOi8vYS/W0M7ELnJhclpa\n"},
+        {"GBK link", {"--to", "real", kExamples[1].thunder}, kExamples[1].real + "\n"},
+        // An emoji and a Korean syllable are written as they are: the output is UTF-8.
+        {"emoji", {"--to", "real", "thunder://QUFodHRwOi8vYS/wn5iALnJhclpa"}, "http://a/\xF0\x9F\x98\x80.rar\n"},
+        {"Korean", {"--to", "real", "qqdl://aHR0cDovL2Ev7ZWcLnJhcg=="}, "http://a/\xED\x95\x9C.rar\n"},
+        // GBK that is valid UTF-8 of a rare ideograph (黏到 is F0 A4 B5 BD) stays GBK.
+        {"GBK looking like UTF-8",
+         {"--to", "real", "qqdl://" + Base64("http://a/\xF0\xA4\xB5\xBD")},
+         "http://a/\xE9\xBB\x8F\xE5\x88\xB0\n"},
+        {"JSON",
+         {"--format", "json", "qqdl://aHR0cDovL2Ev5Lit5paHLnJhcg=="},
+         "{\"input\": \"qqdl://aHR0cDovL2Ev5Lit5paHLnJhcg==\", \"ok\": true, \"real\": \"" + chinese +
+             "\", \"thunder\": \"" + utf8Link +
+             "\", \"flashget\": \"Flashget://W0ZMQVNIR0VUXWh0dHA6Ly9hL+S4reaWhy5yYXJbRkxBU0hHRVRd&1926\", "
+             "\"qqdl\": \"qqdl://aHR0cDovL2Ev5Lit5paHLnJhcg==\"}\n"},
+    };
+    for (const Case &c : cases) {
+        const ProcessResult result = RunTool(c.args);
+        EXPECT_EQ(result.out, c.out) << c.name;
+        EXPECT_EQ(result.err, "") << c.name;
+        EXPECT_EQ(result.exitStatus, 0) << c.name;
+    }
+    // Read as GBK, E4 B8 AD "." ends in a lead byte and a "." that is no second byte.
+    const ProcessResult strict = RunTool({"--charset", "GBK", "--to", "real", "qqdl://aHR0cDovL2Ev5LitLnJhcg=="});
+    EXPECT_EQ(strict.out, "");
+    EXPECT_TRUE(strict.err.starts_with("korimbo-convert: argument 1: real address cannot be shown: byte 0x") &&
+                strict.err.ends_with(" is not valid GBK\n"))
+        << strict.err;
+    EXPECT_EQ(strict.exitStatus, 1);
+}
+
 TEST(Charset, AnInputThatTheCodePageCannotHoldIsReportedAndTheOthersConverted)
 {
     const std::string smiley = "http://a/\xF0\x9F\x98\x80.rar";

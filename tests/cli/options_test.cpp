@@ -11,14 +11,23 @@ using namespace korimbo::testing;
 TEST(Options, UsageErrorsEndWithStatusTwoAndConvertNothing)
 {
     const std::vector<std::vector<std::string>> cases{
-        {"--bogus"},           {"-x"},
-        {"--To", "real"},      {"--to"},
-        {"--to", "nope"},      {"--to="},
-        {"--to", "Real"},      {"--format", "xml"},
-        {"--format"},          {"--charset"},
-        {"--charset", "NOPE"}, {"--charset", "UTF-16"},
-        {"--charset="},        {"--charset=GBK//TRANSLIT"},
-        {"--help=yes"},        {"--version=1"},
+        {"--bogus"},
+        {"-x"},
+        {"--To", "real"},
+        {"--to"},
+        {"--to", "nope"},
+        {"--to="},
+        {"--to", "Real"},
+        {"--format", "xml"},
+        {"--format"},
+        {"--charset"},
+        {"--charset", "NOPE"},
+        {"--charset", "UTF-16"},
+        {"--charset="},
+        {"--charset=GBK//TRANSLIT"},
+        {"--help=yes"},
+        {"--version=1"},
+        {"--from-browser=yes"},
         {"--bogus", "--help"},
     };
     for (std::vector<std::string> args : cases) {
@@ -39,7 +48,8 @@ TEST(Options, HelpAndVersionGoToStandardOutput)
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Usage: korimbo-convert [OPTION]... [ADDRESS]...\n", 0), 0u) << help.out;
-    for (const std::string option : {"--to=FORM", "--format=FORMAT", "--charset=NAME", "--help", "--version", "Exit"})
+    for (const std::string option :
+         {"--to=FORM", "--format=FORMAT", "--charset=NAME", "--from-browser", "--help", "--version", "Exit"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     const ProcessResult version = RunTool({"--version"});

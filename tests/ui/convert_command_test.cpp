@@ -24,9 +24,10 @@ class FakeWindow : public ConvertWindow
     bool IsOpen() const override { return open; }
     AnsiText ReadInputBox() const override { return Read(1); }
     AnsiText ReadOutputBox(OutputKind kind) const override { return Read(EditBoxNumber(kind)); }
-    void WriteOutputBox(OutputKind kind, const AnsiText &text) override
+    void WriteOutputBox(OutputKind kind, const AnsiText &text, AddressCharset charset) override
     {
         boxes.at(EditBoxNumber(kind)) = text;
+        charsets.at(EditBoxNumber(kind)) = charset;
         ++writes;
     }
     void SetLinkBoxContent(OutputKind kind, const ByteSet &html) override
@@ -36,7 +37,8 @@ class FakeWindow : public ConvertWindow
     }
 
     bool open = true;
-    std::array<AnsiText, 6> boxes;    // edit boxes 1 to 5
+    std::array<AnsiText, 6> boxes; // edit boxes 1 to 5
+    std::array<AddressCharset, 6> charsets{};
     std::array<std::string, 5> links; // link boxes 1 to 4
     int writes = 0;
     std::function<void(int)> onRead;
@@ -131,6 +133,40 @@ TEST(ConvertCommand, TargetsAreTheOutputBoxTexts)
             const HtmlDocument document = ReadLinkHtml(window.links[static_cast<std::size_t>(kind + 1)]);
             ASSERT_EQ(document.targets.size(), 1u) << input << " kind " << kind;
             EXPECT_EQ(document.targets[0], window.boxes[static_cast<std::size_t>(kind + 2)].bytes());
+        }
+    }
+}
+
+// Only an address decoded from a link is shown as UTF-8, and only when it reads as UTF-8; typed
+// text is never read again in another charset.
+TEST(ConvertCommand, ShowsADecodedAddressInItsCharset)
+{
+    const std::string utf8Address = "http://a/\xE4\xB8\xAD\xE6\x96\x87.rar"; // 中文 in UTF-8
+    struct Case
+    {
+        const char *name;
+        AnsiText input;
+        AddressCharset real;
+    };
+    const Case cases[] = {
+        {"UTF-8 Thunder link", "thunder://QUFodHRwOi8vYS/kuK3mlocucmFyWlo=", AddressCharset::Utf8},
+        {"UTF-8 Whirlwind link", "qqdl://aHR0cDovL2Ev5Lit5paHLnJhcg==", AddressCharset::Utf8},
+        {"GBK Thunder link", "thunder://QUFodHRwOi8vYS/W0M7ELnJhclpa", AddressCharset::Gbk},
+        {"typed bytes that read as UTF-8", AnsiText(utf8Address), AddressCharset::Gbk},
+        {"unrecognised", "x thunder://QUFo", AddressCharset::Gbk},
+    };
+    for (const Case &c : cases) {
+        FakeWindow window;
+        window.boxes[1] = c.input;
+        RunConvertCommand(window);
+        EXPECT_EQ(window.charsets[2], c.real) << c.name;
+        for (std::size_t box = 3; box <= 5; ++box)
+            EXPECT_EQ(window.charsets[box], AddressCharset::Gbk) << c.name << " box " << box;
+        if (c.real == AddressCharset::Utf8) {
+            // The bytes are as decoded; the links carry them unchanged.
+            EXPECT_EQ(window.boxes[2].bytes(), utf8Address) << c.name;
+            EXPECT_EQ(window.boxes[3], "thunder://QUFodHRwOi8vYS/kuK3mlocucmFyWlo=") << c.name;
+            EXPECT_EQ(window.boxes[5], "qqdl://aHR0cDovL2Ev5Lit5paHLnJhcg==") << c.name;
         }
     }
 }

@@ -100,6 +100,8 @@ class ConvertUiTest : public QObject
 
     void workedExamples_data();
     void workedExamples();
+    void utf8Links_data();
+    void utf8Links();
     void clickOpensExactlyTheOutputBoxText();
     void sameInputTwiceGivesTheSame();
     void nestedClickDuringALongDecode();
@@ -176,6 +178,41 @@ void ConvertUiTest::workedExamples_data()
                QStringLiteral(
                    "<a href=\"Flashget://W0ZMQVNIR0VUXWh0dHA6Ly9hLz8ucmFyW0ZMQVNIR0VUXQ==&amp;1926\">快车下载</a>"),
                QStringLiteral("<a href=\"qqdl://aHR0cDovL2EvPy5yYXI=\">旋风下载</a>")};
+}
+
+void ConvertUiTest::utf8Links_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("real"); // what 真实地址 shows and 直接下载 opens
+    QTest::newRow("Chinese") << QStringLiteral("thunder://QUFodHRwOi8vYS/kuK3mlocucmFyWlo=")
+                             << QStringLiteral("http://a/中文.rar");
+    QTest::newRow("emoji") << QStringLiteral("thunder://QUFodHRwOi8vYS/wn5iALnJhclpa")
+                           << QStringLiteral("http://a/%F0%9F%98%80.rar");
+    QTest::newRow("Korean syllable") << QStringLiteral("qqdl://aHR0cDovL2Ev7ZWcLnJhcg==")
+                                     << QStringLiteral("http://a/%ED%95%9C.rar");
+    QTest::newRow("Chinese and emoji") << QStringLiteral("Flashget://W0ZMQVNIR0VUXWh0dHA6Ly9hL+S4reaWh/"
+                                                         "CfmIAucmFyW0ZMQVNIR0VUXQ==&1926")
+                                       << QStringLiteral("http://a/中文%F0%9F%98%80.rar");
+}
+
+// A link of a UTF-8 address: 真实地址 shows the address, 直接下载 opens exactly that, and the
+// links, built from the same bytes, are those of the UTF-8 address.
+void ConvertUiTest::utf8Links()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, real);
+    Convert(link);
+    QCOMPARE(test::EditBox(window, 2)->text(), real);
+    const AnsiText given(link.toStdString());
+    for (const OutputKind kind : {OutputKind::ThunderLink, OutputKind::FlashGetLink, OutputKind::WhirlwindLink})
+        QCOMPARE(test::EditBox(window, static_cast<int>(IndexOf(kind)) + 2)->text(),
+                 QString::fromLatin1(ConvertAddress(given, kind).c_str()));
+    opened.clear();
+    LinkBoxWidget *box = test::LinkBox(window, 1);
+    const Rect area = box->Logic().Runs().at(0).box;
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, box->mapTo(window, QPoint(area.x + 2, area.y + 2)));
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, box->mapTo(window, QPoint(area.x + 2, area.y + 2)));
+    QCOMPARE(opened, std::vector<std::string>{test::Gbk(real.toStdString())});
 }
 
 void ConvertUiTest::workedExamples()

@@ -14,6 +14,8 @@ class GbkCodecTest : public QObject
     void toGbk();
     void fromGbk_data();
     void fromGbk();
+    void fromUtf8ForGbk_data();
+    void fromUtf8ForGbk();
 };
 
 void GbkCodecTest::toGbk_data()
@@ -58,6 +60,32 @@ void GbkCodecTest::fromGbk()
     QFETCH(QByteArray, gbk);
     QFETCH(QString, text);
     QCOMPARE(FromGbk(gbk.toStdString()), text);
+}
+
+void GbkCodecTest::fromUtf8ForGbk_data()
+{
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Chinese") << QByteArray("http://a/\xE4\xB8\xAD\xE6\x96\x87.rar")
+                             << QStringLiteral("http://a/中文.rar");
+    QTest::newRow("pinyin and the euro sign, which GBK holds")
+        << QByteArray("\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD") << QStringLiteral("é€中");
+    QTest::newRow("emoji") << QByteArray("http://a/\xF0\x9F\x98\x80.rar")
+                           << QStringLiteral("http://a/%F0%9F%98%80.rar");
+    QTest::newRow("Korean syllable") << QByteArray("http://a/\xED\x95\x9C\xE4\xB8\xAD.rar")
+                                     << QStringLiteral("http://a/%ED%95%9C中.rar");
+    QTest::newRow("replacement character") << QByteArray("\xEF\xBF\xBD\xE4\xB8\xAD") << QStringLiteral("%EF%BF%BD中");
+    QTest::newRow("empty") << QByteArray() << QString();
+}
+
+// What the view shows reads back as GBK without loss, and as the same text.
+void GbkCodecTest::fromUtf8ForGbk()
+{
+    QFETCH(QByteArray, utf8);
+    QFETCH(QString, text);
+    const QString shown = FromUtf8ForGbk(utf8.toStdString());
+    QCOMPARE(shown, text);
+    QCOMPARE(FromGbk(ToGbk(shown)), shown);
 }
 
 QTEST_APPLESS_MAIN(GbkCodecTest)

@@ -157,8 +157,14 @@ struct StartCase
     std::array<const wchar_t *, 5> boxes;
 };
 
-// Links given to the registered command.
+// Links given to the registered command. The Windows shell appends "/" to a link without a path;
+// the window shows the link repaired, and the UTF-8 address it holds as text.
 const StartCase kStartCases[] = {
+    {L"registered command, thunder link with the shell's slash",
+     L"thunder://QUFodHRwOi8vYS/kuK3mlocucmFyWlo=/",
+     {L"thunder://QUFodHRwOi8vYS/kuK3mlocucmFyWlo=", L"http://a/中文.rar",
+      L"thunder://QUFodHRwOi8vYS/kuK3mlocucmFyWlo=",
+      L"Flashget://W0ZMQVNIR0VUXWh0dHA6Ly9hL+S4reaWhy5yYXJbRkxBU0hHRVRd&1926", L"qqdl://aHR0cDovL2Ev5Lit5paHLnJhcg=="}},
     {L"registered command, thunder link",
      L"thunder://QUFodHRwOi8vYS9iLnJhclpa",
      {L"thunder://QUFodHRwOi8vYS9iLnJhclpa", L"http://a/b.rar", L"thunder://QUFodHRwOi8vYS9iLnJhclpa",
@@ -196,6 +202,13 @@ void CheckCommandLines(const std::wstring &exe)
                        {L"http://a/中.rar", L"http://a/中.rar", L"thunder://QUFodHRwOi8vYS/W0C5yYXJaWg==",
                         L"Flashget://W0ZMQVNIR0VUXWh0dHA6Ly9hL9bQLnJhcltGTEFTSEdFVF0=&1926",
                         L"qqdl://aHR0cDovL2Ev1tAucmFy"});
+    // A FlashGet link as a browser hands it over: the scheme in lower case, the shell's "/".
+    CheckStartedWindow("a FlashGet link from a browser",
+                       quoted + L" flashget://W0ZMQVNIR0VUXWh0dHA6Ly9hL2IucmFyW0ZMQVNIR0VUXQ==&1926/",
+                       {L"Flashget://W0ZMQVNIR0VUXWh0dHA6Ly9hL2IucmFyW0ZMQVNIR0VUXQ==&1926", L"http://a/b.rar",
+                        L"thunder://QUFodHRwOi8vYS9iLnJhclpa",
+                        L"Flashget://W0ZMQVNIR0VUXWh0dHA6Ly9hL2IucmFyW0ZMQVNIR0VUXQ==&1926",
+                        L"qqdl://aHR0cDovL2EvYi5yYXI="});
     // A command line the program does not understand opens the window empty.
     for (const wchar_t *arguments : {L"--verbose", L"http://a/1 http://a/2"})
         CheckStartedWindow("korimbo.exe " + Utf8(arguments), quoted + L" " + arguments, {L"", L"", L"", L"", L""});

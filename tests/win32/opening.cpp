@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace korimbo::e2e {
@@ -143,6 +144,19 @@ void CheckOpening(const Program &program, const std::wstring &recorderExe, const
     std::vector<std::wstring> expected{
         handler + L"\"http://a/中文%20b.rar\"", handler + L"\"thunder://QUFodHRwOi8vYS/W0M7EIGIucmFyWlo=\"",
         handler + L"\"http://a/%EF%BC%82%E3%80%80b%5C\"", handler + L"\"thunder://x誠\""};
+    // Links of UTF-8 addresses: 真实地址 shows the address, with the characters that GBK lacks as
+    // percent escapes, and 直接下载 opens exactly what it shows.
+    const std::pair<const wchar_t *, const wchar_t *> utf8Links[] = {
+        {L"thunder://QUFodHRwOi8vYS/kuK3mlocucmFyWlo=", L"http://a/中文.rar"},
+        {L"thunder://QUFodHRwOi8vYS/wn5iALnJhclpa", L"http://a/%F0%9F%98%80.rar"},
+        {L"qqdl://aHR0cDovL2Ev7ZWcLnJhcg==", L"http://a/%ED%95%9C.rar"},
+    };
+    for (const auto &[link, real] : utf8Links) {
+        Convert(c, link);
+        Check(TextOf(c[1]) == real, "真实地址 of " + Utf8(link) + " holds " + Utf8(TextOf(c[1])));
+        PressLink(c, 1);
+        expected.push_back(handler + L"\"" + real + L"\"");
+    }
     std::vector<std::wstring> got = AwaitRecords(recordFile, expected.size());
     std::sort(expected.begin(), expected.end());
     std::sort(got.begin(), got.end());

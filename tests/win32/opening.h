@@ -22,8 +22,9 @@ std::vector<std::wstring> AwaitRecords(const std::wstring &recordFile, std::size
 // command line is run: the target arrives quoted, with its trailing backslash doubled.
 void CheckFallback(const Program &program, const std::wstring &recorderExe, const std::wstring &recordFile);
 
-// Presses links to a Chinese web address (with a space) and to its Thunder link: the handlers get
-// exactly these, whatever the system's ANSI code page. Presses on hostile links (a scheme that
+// Presses links to a Chinese web address (with a space) and to its Thunder link, and 直接下载 of
+// links to UTF-8 addresses: the handlers get exactly what the output boxes show, whatever the
+// system's ANSI code page. Presses on hostile links (a scheme that
 // starts a program, a double quote that would end "%1") reach no handler.
 void CheckOpening(const Program &program, const std::wstring &recorderExe, const std::wstring &recordFile);
 

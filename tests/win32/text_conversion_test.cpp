@@ -36,16 +36,16 @@ TEST_P(WideFromBytesTable, SubstitutesWhatIsNoCharacterAndSaysSo)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WideFromBytesTable,
-    testing::Values(ToWideCase{"Empty", kGbkCodePage, "", L"", true},
-                    ToWideCase{"GbkChinese", kGbkCodePage, "a\xD6\xD0\xCE\xC4", L"a\x4E2D\x6587", true},
-                    ToWideCase{"GbkEuro", kGbkCodePage, "\x80", L"\x20AC", true},
-                    ToWideCase{"GbkLoneLeadByte", kGbkCodePage, "a\xD6", L"a", false},
-                    ToWideCase{"GbkByteFF", kGbkCodePage, "\xFF", L"", false},
-                    ToWideCase{"Utf8", kUtf8CodePage, "a\xE4\xB8\xAD", L"a\x4E2D", true},
-                    ToWideCase{"Utf8Broken", kUtf8CodePage, "a\xE4\xB8", L"a", false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WideFromBytesTable,
+                         testing::Values(ToWideCase{"Empty", kGbkCodePage, "", L"", true},
+                                         ToWideCase{"GbkChinese", kGbkCodePage, "a\xD6\xD0\xCE\xC4", L"a\x4E2D\x6587",
+                                                    true},
+                                         ToWideCase{"GbkEuro", kGbkCodePage, "\x80", L"\x20AC", true},
+                                         ToWideCase{"GbkLoneLeadByte", kGbkCodePage, "a\xD6", L"a", false},
+                                         ToWideCase{"GbkByteFF", kGbkCodePage, "\xFF", L"", false},
+                                         ToWideCase{"Utf8", kUtf8CodePage, "a\xE4\xB8\xAD", L"a\x4E2D", true},
+                                         ToWideCase{"Utf8Broken", kUtf8CodePage, "a\xE4\xB8", L"a", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct FromWideCase
 {

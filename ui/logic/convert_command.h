@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/address.h"
+#include "convert/address_charset.h"
 #include "convert/bytes.h"
 
 // The Convert command that the "转换" button runs, over a small view of the window so that any
@@ -20,14 +21,17 @@ class ConvertWindow
     virtual AnsiText ReadInputBox() const = 0;
     // The whole current text of the output box of `kind`, asked afresh each time.
     virtual AnsiText ReadOutputBox(OutputKind kind) const = 0;
-    // Replaces the whole text of the output box of `kind`; focus and selection do not move.
-    virtual void WriteOutputBox(OutputKind kind, const AnsiText &text) = 0;
+    // Replaces the whole text of the output box of `kind` with the bytes read in `charset`; focus
+    // and selection do not move. Read as UTF-8, a character that GBK cannot hold is shown as the
+    // percent escapes of its UTF-8 bytes, so that the box reads back as GBK unchanged.
+    virtual void WriteOutputBox(OutputKind kind, const AnsiText &text, AddressCharset charset) = 0;
     // Replaces the whole HtmlContent of the link box of `kind`.
     virtual void SetLinkBoxContent(OutputKind kind, const ByteSet &html) = 0;
 };
 
 // Fills the four output boxes with the four forms of the input, then gives each link box a link
-// to what its output box holds when read back.
+// to what its output box holds when read back. The real address decoded from a link is shown in
+// the charset AddressCharsetOf finds for it; every other text as GBK.
 //
 // The input box is read afresh for each form, on purpose: a long decode dispatches pending events
 // (so that the window stays responsive), and what the user types meanwhile is what the following

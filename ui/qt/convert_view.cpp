@@ -23,7 +23,7 @@ AnsiText QtConvertView::ReadOutputBox(OutputKind kind) const
     return AnsiText(ToGbk(window_->OutputBox(kind)->text()));
 }
 
-void QtConvertView::WriteOutputBox(OutputKind kind, const AnsiText &text)
+void QtConvertView::WriteOutputBox(OutputKind kind, const AnsiText &text, AddressCharset charset)
 {
     QLineEdit *box = window_->OutputBox(kind);
     // A line edit keeps its horizontal scroll from the old text and corrects it only while it
@@ -32,7 +32,7 @@ void QtConvertView::WriteOutputBox(OutputKind kind, const AnsiText &text)
     box->clear();
     QImage scratch(1, 1, QImage::Format_RGB32);
     box->render(&scratch);
-    box->setText(FromGbk(text.bytes()));
+    box->setText(charset == AddressCharset::Utf8 ? FromUtf8ForGbk(text.bytes()) : FromGbk(text.bytes()));
     box->setCursorPosition(0); // show the start of the text, as a freshly set edit box does
 }
 

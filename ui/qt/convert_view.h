@@ -17,7 +17,7 @@ class QtConvertView : public ConvertWindow
     bool IsOpen() const override;
     AnsiText ReadInputBox() const override;
     AnsiText ReadOutputBox(OutputKind kind) const override;
-    void WriteOutputBox(OutputKind kind, const AnsiText &text) override;
+    void WriteOutputBox(OutputKind kind, const AnsiText &text, AddressCharset charset) override;
     void SetLinkBoxContent(OutputKind kind, const ByteSet &html) override;
 
   private:

@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "convert/address_charset.h"
+
 namespace korimbo {
 
 std::string ToGbk(const QString &text)
@@ -23,6 +25,21 @@ QString FromGbk(std::string_view gbk)
     QString text = decoder.decode(bytes);
     text.chop(1);
     return text;
+}
+
+QString FromUtf8ForGbk(std::string_view utf8)
+{
+    const auto size = static_cast<qsizetype>(utf8.size());
+    const QString text = QString::fromUtf8(utf8.data(), size);
+    // Most addresses go there and back whole; only the others are looked at character by character.
+    if (FromGbk(ToGbk(text)) == text)
+        return text;
+    const auto heldByGbk = [](char32_t code) {
+        const QString character = QString::fromUcs4(&code, 1);
+        return FromGbk(ToGbk(character)) == character;
+    };
+    const std::string escaped = EscapeUtf8Characters(utf8, heldByGbk);
+    return QString::fromUtf8(escaped.data(), static_cast<qsizetype>(escaped.size()));
 }
 
 } // namespace korimbo

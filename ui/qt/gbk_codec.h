@@ -16,4 +16,9 @@ std::string ToGbk(const QString &text);
 // becomes U+FFFD.
 QString FromGbk(std::string_view gbk);
 
+// The UTF-8 bytes as text, each character that GBK cannot hold (an emoji, a Korean syllable)
+// written as the percent escapes of its UTF-8 bytes ("%F0%9F%98%80"): ToGbk of the result loses
+// nothing.
+QString FromUtf8ForGbk(std::string_view utf8);
+
 } // namespace korimbo

@@ -11,6 +11,7 @@
 #include "ui/win32/edit_box_name.h"
 #include "ui/win32/failed_allocation.h"
 #include "ui/win32/link_box_control.h"
+#include "ui/win32/utf8_address.h"
 #include "text/text_conversion_windows.h"
 
 namespace korimbo {
@@ -65,9 +66,11 @@ class Win32ConvertView : public ConvertWindow
     {
         return AnsiText(GbkFromWide(EditText(Control(window_, ControlRole::OutputBox, kind))));
     }
-    void WriteOutputBox(OutputKind kind, const AnsiText &text) override
+    void WriteOutputBox(OutputKind kind, const AnsiText &text, AddressCharset charset) override
     {
-        SetWindowTextW(Control(window_, ControlRole::OutputBox, kind), WideFromGbk(text.bytes()).c_str());
+        const std::wstring wide =
+            charset == AddressCharset::Utf8 ? WideFromUtf8ForGbk(text.bytes()) : WideFromGbk(text.bytes());
+        SetWindowTextW(Control(window_, ControlRole::OutputBox, kind), wide.c_str());
     }
     void SetLinkBoxContent(OutputKind kind, const ByteSet &html) override
     {
