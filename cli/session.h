@@ -60,7 +60,9 @@ class ConvertSession
     int writeError() const noexcept { return out_.error(); }
 
   private:
-    // Everything of one input that can fail or needs memory, before anything is printed.
+    // Everything of one input that can fail or needs memory, before anything is printed. Each link
+    // is built once per input: here, into held_, when it must be converted to be shown; otherwise
+    // in Print, one after another into link_, whose room is had here.
     bool Prepare(std::string_view input, InputName where);
     void Print(std::string_view input);
     // Converts form `kind` into the locale's encoding; false, after a report, when it cannot be shown.
