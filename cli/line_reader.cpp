@@ -72,6 +72,8 @@ void LineReader::Reserve(std::size_t capacity)
 
 void LineReader::Append(const char *bytes, std::size_t count)
 {
+    if (count == 0)
+        return; // the line may have no block yet
     const std::size_t needed = lineSize_ + count;
     if (needed > lineCapacity_) {
         const std::size_t doubled = std::max(needed, std::max<std::size_t>(2 * lineCapacity_, 256));

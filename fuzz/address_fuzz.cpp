@@ -87,12 +87,13 @@ void CheckHandedOverAndCharset(const AnsiText &address)
     Check(HandedOverForm(repaired) == repaired, "a repaired text needs no second repair");
     Check(repaired.size() <= text.size(), "a repair never adds to the text");
     if (repaired != text) {
-        const InputForm form = ClassifyInput(AnsiText(repaired));
-        Check(form == InputForm::Thunder || form == InputForm::FlashGet || form == InputForm::Whirlwind,
-              "only a link is repaired, into a link the conversion recognises");
+        Check(IsLink(ClassifyInput(repaired)), "only a link is repaired, into a link the conversion recognises");
     }
-    for (const AnsiText &link : {EncodeThunder(address), EncodeFlashGet(address), EncodeWhirlwind(address)})
-        Check(HandedOverForm(std::string(link.bytes())) == link.bytes(), "a built link is left as it is");
+    for (const OutputKind kind : {ThunderLink, FlashGetLink, WhirlwindLink}) {
+        std::string link;
+        BuildLink(kind, text, link);
+        Check(HandedOverForm(link) == link, "a built link is left as it is");
+    }
     const std::string escaped = EscapeUtf8Characters(text, [](char32_t) { return true; });
     if (AddressCharsetOf(text) == AddressCharset::Utf8)
         Check(escaped == text, "bytes that read as UTF-8 are valid UTF-8");
