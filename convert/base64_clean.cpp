@@ -7,8 +7,8 @@
 namespace korimbo::detail {
 namespace {
 
-// Whether one of the eight bytes in x is a space, a CR or a lead byte: the only bytes that
-// RemoveAllSpaces and the CR LF removal act on. A byte of x ^ 0x20..20 or x ^ 0x0D..0D is zero where
+// Whether one of the eight bytes in x is a space, a CR or a lead byte: the only bytes that the
+// removal of spaces and of CR LF pairs acts on. A byte of x ^ 0x20..20 or x ^ 0x0D..0D is zero where
 // x holds a space or a CR; (y - 0x01..01) & ~y sets the high bit of a zero byte of y (and maybe of
 // bytes above it, but only when a lower one is zero already), and the high bit of x marks a lead byte.
 bool BlockNeedsCleaning(std::uint64_t x)
@@ -46,7 +46,7 @@ Cleaner::Cleaner(std::string_view text) noexcept
 {
 }
 
-// The text is walked by characters as RemoveAllSpaces walks it; a CR LF pair is removed when the LF
+// The text is walked by GBK characters, as the removal of spaces walks it; a CR LF pair is removed when the LF
 // is the next character kept after a CR that stands alone and has not been removed already, the
 // spaces between them being gone first.
 std::size_t Cleaner::Fill(unsigned char *buffer, std::size_t written, std::size_t capacity)

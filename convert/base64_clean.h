@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <string_view>
 
-// The decoder's cleaning of its text: RemoveAllSpaces, then the removal of CR LF pairs, in one
-// pass that can stop and go on, so that a long text is cleaned a piece at a time into a small
-// buffer. Internal to the core.
+// The decoder's cleaning of its text: first every ASCII space and every full-width space (A1 A1) is
+// removed, walking the text by GBK characters (a byte of 0x80 or above and the byte after it are
+// one character; a lead byte at the very end is dropped), then every CR LF pair. Both steps happen
+// in one pass that can stop and go on, so that a long text is cleaned a piece at a time into a
+// small buffer. Internal to the core.
 namespace korimbo::detail {
 
 // Whether cleaning could change the text: whether it holds a space, a CR or a lead byte.
