@@ -83,7 +83,9 @@ std::string HandedOverForm(std::string text)
         // A link with a suffix ("&1926") has its Base64 text up to the first "&".
         const bool hasSuffix = !Traits(kind).suffix.empty();
         const std::size_t suffix = hasSuffix ? text.find('&', prefix.size()) : std::string::npos;
-        if (suffix != std::string::npos && text.back() == '/')
+        // The one "/" the shell appends behind the suffix goes; a text that ends in more than one
+        // "/" did not come that way and is left as it is, so a repaired text needs no second repair.
+        if (suffix != std::string::npos && text.back() == '/' && text[text.size() - 2] != '/')
             text.pop_back();
         const std::size_t end = Unescape(text, prefix.size(), suffix == std::string::npos ? text.size() : suffix);
         DropLoneSlash(text, prefix.size(), end);

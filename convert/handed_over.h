@@ -15,8 +15,9 @@ namespace korimbo {
 // "&") the escapes %2B, %2F, %3D and %20, in either case, become "+", "/", "=" and " "; and one
 // final "/" of the Base64 text is dropped when it would be the lone character of the last group
 // of four (counted without spaces, CR and LF), where it carries no byte. A FlashGet link also
-// loses one final "/" behind its suffix ("&1926/"). Nothing else changes, and every other text
-// comes back as it is. The text is changed in place: moved in, it needs no new memory.
+// loses a single final "/" behind its suffix ("&1926/"; "&1926//" stays). Nothing else changes,
+// and every other text comes back as it is. A repaired text needs no second repair. The text is
+// changed in place: moved in, it needs no new memory.
 std::string HandedOverForm(std::string text);
 
 } // namespace korimbo

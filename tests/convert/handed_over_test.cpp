@@ -41,6 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "thunder://QUFo dHRw\r\nOi8vYS9iLnJhclpa"},
         HandedOverCase{"slashBehindFlashGetSuffix", "flashget://" + kFlashGetBody + "&1926/",
                        "Flashget://" + kFlashGetBody + "&1926"},
+        HandedOverCase{"slashesBehindFlashGetSuffix", "Flashget://" + kFlashGetBody + "&1926//",
+                       "Flashget://" + kFlashGetBody + "&1926//"},
         HandedOverCase{"slashEndingTheFlashGetBase64", "Flashget://" + kFlashGetBody + "/&1926",
                        "Flashget://" + kFlashGetBody + "&1926"},
         // A "/" that completes a group is Base64 ("http://a/x/?"); so is the second of a group.
