@@ -1,5 +1,6 @@
 #include "ui/win32/failed_allocation.h"
 
+#include <cstdio>
 #include <limits>
 #include <new>
 #include <string>
@@ -32,13 +33,33 @@ LRESULT CALLBACK AllocatingWindowProc(HWND window, UINT message, WPARAM wParam, 
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// Moves the calling thread to a window station and desktop of its own, not shown, whose windows
+// need no desktop program. Under Wine the shown desktop is a program (explorer.exe) that the first
+// window of a prefix starts, and two tests starting it side by side now and then leave one of them
+// without a window driver: its windows then cannot be made.
+void UseHiddenDesktop()
+{
+    HWINSTA station = CreateWindowStationW(L"KorimboTests", 0, WINSTA_ALL_ACCESS, nullptr);
+    HDESK desktop = nullptr;
+    if (station && SetProcessWindowStation(station))
+        desktop = CreateDesktopW(L"KorimboTests", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    if (!desktop || !SetThreadDesktop(desktop))
+        std::fprintf(stderr, "no hidden desktop: error %lu\n", GetLastError());
+}
+
 void AllocateInWindowProcedure(ThrowingForm form)
 {
+    UseHiddenDesktop();
     WNDCLASSW cls{};
     cls.lpfnWndProc = &AllocatingWindowProc;
     cls.lpszClassName = L"KorimboAllocatingWindow";
     RegisterClassW(&cls);
     HWND window = CreateWindowW(cls.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    if (!window) {
+        // The death test then reports that the program lived on, with this as its output.
+        std::fprintf(stderr, "the window could not be made: error %lu\n", GetLastError());
+        return;
+    }
     SendMessageW(window, WM_APP, 0, reinterpret_cast<LPARAM>(&form));
 }
 
