@@ -15,6 +15,12 @@ std::wstring WindowsPath(const std::string &path)
     return L"Z:" + wide;
 }
 
+void StartDesktopFirst()
+{
+    // Wine starts its desktop program here and waits until it is ready.
+    GetDesktopWindow();
+}
+
 bool Start(const std::wstring &exe, Program &program, double *shownAfterMs)
 {
     return StartCommandLine(exe, L"\"" + exe + L"\"", program, shownAfterMs);

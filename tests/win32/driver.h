@@ -13,6 +13,12 @@ namespace korimbo::e2e {
 // unchanged.
 std::wstring WindowsPath(const std::string &path);
 
+// Makes sure the desktop is up before this driver starts a window program; call it first. Under
+// Wine the desktop is a program of its own (explorer.exe) that the first process needing it starts,
+// and two processes starting it side by side now and then leave one of them without a window
+// driver, so that its windows cannot be made.
+void StartDesktopFirst();
+
 // A started korimbo.exe and its main window.
 struct Program
 {

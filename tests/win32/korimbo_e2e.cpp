@@ -172,6 +172,7 @@ int wmain(int argc, wchar_t **argv)
     }
     const std::wstring mode = argv[1];
     const std::wstring exe = WindowsPathW(argv[2]);
+    StartDesktopFirst();
     if (mode == L"fatal") {
         CheckFatalErrorBox(exe);
         return Failures() == 0 ? 0 : 1;

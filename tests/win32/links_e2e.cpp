@@ -301,6 +301,7 @@ int wmain(int argc, wchar_t **argv)
         return 2;
     }
     const std::wstring exe = WindowsPathW(argv[1]);
+    StartDesktopFirst();
     CheckCommandLines(exe);
     CheckLinkHandler(exe);
     return Failures() == 0 ? 0 : 1;
