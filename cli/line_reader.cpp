@@ -11,7 +11,7 @@
 namespace korimbo {
 namespace {
 
-// Line blocks from this size on are worth backing with large pages.
+// Line blocks from this size on are given back when a much shorter line follows.
 constexpr std::size_t kLargeLine = 4 << 20;
 
 } // namespace
@@ -66,8 +66,6 @@ void LineReader::Reserve(std::size_t capacity)
         throw std::bad_alloc();
     line_ = static_cast<char *>(grown);
     lineCapacity_ = capacity;
-    if (capacity >= kLargeLine)
-        AdviseLargeBuffer(line_ + lineSize_, capacity - lineSize_);
 }
 
 void LineReader::Append(const char *bytes, std::size_t count)

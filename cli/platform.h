@@ -31,8 +31,4 @@ long long ReadSome(int fd, char *buffer, std::size_t size);
 // file; nothing for anything else (a pipe, a terminal), whose length is not known up front.
 std::optional<unsigned long long> BytesLeftToRead(int fd);
 
-// Tells the system that the memory at `data` is one large buffer about to be filled, so that it
-// may back it with large pages (fewer page faults); does nothing where there is no such advice.
-void AdviseLargeBuffer(void *data, std::size_t size);
-
 } // namespace korimbo

@@ -62,9 +62,4 @@ std::optional<unsigned long long> BytesLeftToRead(int fd)
     return static_cast<unsigned long long>(status.st_size - position);
 }
 
-void AdviseLargeBuffer(void *, std::size_t)
-{
-    // Large pages on Windows need a privilege that programs do not have by default.
-}
-
 } // namespace korimbo

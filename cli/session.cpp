@@ -12,9 +12,6 @@
 namespace korimbo {
 namespace {
 
-// Buffers from this size on are worth backing with large pages.
-constexpr std::size_t kLargeBuffer = 8 << 20;
-
 // Each form's name between `around.first` and `around.second`: the JSON keys and the text labels.
 constexpr std::array<Piece, 4> PiecesOfNames(std::pair<std::string_view, std::string_view> around)
 {
@@ -169,11 +166,8 @@ bool ConvertSession::Prepare(std::string_view input, InputName where)
         if (!Show(kind, where))
             return false;
     }
-    if (laterLink > link_.capacity()) {
+    if (laterLink > link_.capacity())
         link_.reserve(laterLink); // printing then needs no memory
-        if (laterLink >= kLargeBuffer)
-            AdviseLargeBuffer(link_.data(), link_.capacity());
-    }
     return true;
 }
 
