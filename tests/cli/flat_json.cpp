@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "convert/utf8.h"
+
 namespace korimbo::testing {
 namespace {
 
@@ -120,25 +122,6 @@ class Reader
                                                            : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
         }
         return value;
-    }
-
-    static void AppendUtf8(std::string &out, unsigned code)
-    {
-        if (code < 0x80) {
-            out.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | code >> 6));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | code >> 12));
-            out.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | code >> 18));
-            out.push_back(static_cast<char>(0x80 | (code >> 12 & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
     }
 
     std::string_view text_;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
+#include "convert/address_charset.h"
+#include "convert/utf8.h"
 #include "korimbo_config.h"
 #include "ui/logic/gbk_utf8_size.h"
 
@@ -38,28 +41,12 @@ const BestFitCharacter *FindBestFit(std::string_view character)
     return found == kBestFitCharacters.end() ? nullptr : found;
 }
 
-// The code point as percent-encoded UTF-8 ("%EF%BC%82") in `out`; returns its length.
-std::size_t PercentEncodeUtf8(char32_t code, char (&out)[12])
+// The code point as percent-encoded UTF-8 ("%EF%BC%82").
+std::string PercentEncodeUtf8(char32_t code)
 {
-    unsigned char utf8[4];
-    std::size_t bytes = 0;
-    if (code < 0x80) {
-        utf8[bytes++] = static_cast<unsigned char>(code);
-    } else if (code < 0x800) {
-        utf8[bytes++] = static_cast<unsigned char>(0xC0 | code >> 6);
-        utf8[bytes++] = static_cast<unsigned char>(0x80 | (code & 0x3F));
-    } else { // every entry of kBestFitCharacters is in the Basic Multilingual Plane
-        utf8[bytes++] = static_cast<unsigned char>(0xE0 | code >> 12);
-        utf8[bytes++] = static_cast<unsigned char>(0x80 | (code >> 6 & 0x3F));
-        utf8[bytes++] = static_cast<unsigned char>(0x80 | (code & 0x3F));
-    }
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    for (std::size_t i = 0; i < bytes; ++i) {
-        out[3 * i] = '%';
-        out[3 * i + 1] = kHex[utf8[i] >> 4];
-        out[3 * i + 2] = kHex[utf8[i] & 15];
-    }
-    return 3 * bytes;
+    std::string utf8;
+    AppendUtf8(utf8, code);
+    return EscapeUtf8Characters(utf8, [](char32_t) { return false; });
 }
 
 // Goes through the target character by character and hands each piece of its form to
@@ -88,9 +75,8 @@ template <class Put> bool ForEachPiece(std::string_view target, bool encodes, Pu
         if (const BestFitCharacter *bestFit = length == 2 ? FindBestFit(character) : nullptr) {
             if (!encodes)
                 return false;
-            char encoded[12];
-            const std::size_t size = PercentEncodeUtf8(bestFit->codePoint, encoded);
-            put(std::string_view(encoded, size), size);
+            const std::string encoded = PercentEncodeUtf8(bestFit->codePoint);
+            put(encoded, encoded.size());
             continue;
         }
         put(character, ascii ? 1 : GbkCharacterUtf8Size(character));
