@@ -9,16 +9,22 @@
 namespace korimbo {
 namespace {
 
-// The prefixes that may begin an input, in the order they are tested, and the forms they give.
+// The prefixes that may begin an input, in the order they are tested, the forms they give, and
+// for the link forms the output form that the input is already in.
 struct Marker
 {
     std::string_view prefix;
     InputForm form;
+    std::optional<OutputKind> kind;
 };
-constexpr Marker kMarkers[] = {{kHttpPrefix, InputForm::Http},
-                               {Traits(OutputKind::ThunderLink).prefix, InputForm::Thunder},
-                               {Traits(OutputKind::FlashGetLink).prefix, InputForm::FlashGet},
-                               {Traits(OutputKind::WhirlwindLink).prefix, InputForm::Whirlwind}};
+constexpr Marker LinkMarker(InputForm form, OutputKind kind)
+{
+    return {Traits(kind).prefix, form, kind};
+}
+constexpr Marker kMarkers[] = {{kHttpPrefix, InputForm::Http, std::nullopt},
+                               LinkMarker(InputForm::Thunder, OutputKind::ThunderLink),
+                               LinkMarker(InputForm::FlashGet, OutputKind::FlashGetLink),
+                               LinkMarker(InputForm::Whirlwind, OutputKind::WhirlwindLink)};
 
 bool IsLeadByte(char byte)
 {
@@ -67,16 +73,11 @@ InputForm Classify(std::string_view input)
 // The link form that an input of `form` was given in.
 std::optional<OutputKind> OwnKind(InputForm form)
 {
-    switch (form) {
-    case InputForm::Thunder:
-        return OutputKind::ThunderLink;
-    case InputForm::FlashGet:
-        return OutputKind::FlashGetLink;
-    case InputForm::Whirlwind:
-        return OutputKind::WhirlwindLink;
-    default:
-        return std::nullopt;
+    for (const Marker &marker : kMarkers) {
+        if (marker.form == form)
+            return marker.kind;
     }
+    return std::nullopt;
 }
 
 // The bytes after the first `n`; empty when there are no more.
